@@ -1,0 +1,104 @@
+#include "console/console.h"
+
+#include <stdexcept>
+
+#include "console/number_forms.h"
+#include "console/utf8.h"
+
+namespace ct {
+
+Console::Console() { ClearWindow(); }
+
+void Console::ClearWindow() {
+  for (int row = win_y1_; row <= win_y2_; ++row)
+    for (int col = win_x1_; col <= win_x2_; ++col)
+      At(col, row) = Cell{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  cur_col_ = win_x1_;
+  cur_row_ = win_y1_;
+  ++revision_;
+}
+
+void Console::MoveCursor(int col, int row) {
+  const int abs_col = win_x1_ + col - 1;
+  const int abs_row = win_y1_ + row - 1;
+  if (col < 1 || row < 1 || abs_col > win_x2_ || abs_row > win_y2_) return;
+  cur_col_ = abs_col;
+  cur_row_ = abs_row;
+}
+
+void Console::Write(std::string_view utf8) {
+  for (char32_t ch : DecodeUtf8(utf8)) Put(ch);
+}
+
+void Console::Write(char32_t ch) { Put(ch); }
+
+void Console::Put(char32_t ch) {
+  // Control characters have no glyph on this screen; they never come from the program's
+  // own texts, so one that slips through is shown as a visible mark rather than sent on.
+  if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) ch = U'?';
+  At(cur_col_, cur_row_) = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  ++revision_;
+  if (cur_col_ < win_x2_) {
+    ++cur_col_;
+  } else {
+    NextRow();
+  }
+}
+
+void Console::EndLine() { NextRow(); }
+
+void Console::NextRow() {
+  cur_col_ = win_x1_;
+  if (cur_row_ < win_y2_) {
+    ++cur_row_;
+  } else {
+    ScrollWindowUp();
+  }
+}
+
+void Console::ScrollWindowUp() {
+  for (int row = win_y1_; row < win_y2_; ++row)
+    for (int col = win_x1_; col <= win_x2_; ++col) At(col, row) = At(col, row + 1);
+  for (int col = win_x1_; col <= win_x2_; ++col)
+    At(col, win_y2_) = Cell{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  ++revision_;
+}
+
+void Console::WriteFixed(Real value, int width, int decimals) {
+  Write(FixedForm(value, width, decimals));
+}
+
+void Console::WriteInt(long long value, int width) { Write(IntForm(value, width)); }
+
+void Console::SetTextColor(int colour) { fg_ = colour & 15; }
+
+void Console::SetBackground(int colour) { bg_ = colour & 7; }
+
+void Console::SetWindow(int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || y1 < 1 || x2 > kWidth || y2 > kHeight || x1 > x2 || y1 > y2) return;
+  win_x1_ = x1;
+  win_y1_ = y1;
+  win_x2_ = x2;
+  win_y2_ = y2;
+  cur_col_ = x1;
+  cur_row_ = y1;
+}
+
+void Console::HideCursor() {
+  saved_cursor_shape_ = cursor_shape_;
+  cursor_shape_ = static_cast<std::uint16_t>(kCursorOff | (cursor_shape_ & 0x00FF));
+  ++revision_;
+}
+
+void Console::ShowCursor() {
+  cursor_shape_ = saved_cursor_shape_;
+  ++revision_;
+}
+
+const Cell& Console::CellAt(int col, int row) const {
+  if (col < 1 || col > kWidth || row < 1 || row > kHeight)
+    throw std::out_of_range("cell outside the screen");
+  return cells_[row - 1][col - 1];
+}
+
+}  // namespace ct

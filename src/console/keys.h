@@ -1,0 +1,19 @@
+// Key codes in the two-code form of a PC keyboard: a key with a character gives its code,
+// any other key gives kExtended and then its scan code.
+#pragma once
+
+namespace ct {
+
+constexpr int kExtended = 0;
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+
+constexpr int kScanUp = 72;
+constexpr int kScanLeft = 75;
+constexpr int kScanRight = 77;
+constexpr int kScanDown = 80;
+constexpr int kScanDelete = 83;
+constexpr int kScanF1 = 59;  // F1..F10 are 59..68
+
+}  // namespace ct

@@ -1,0 +1,75 @@
+#include "console/screen_primitives.h"
+
+#include "console/keys.h"
+
+namespace ct {
+
+void SetColors(Console& con, int text, int background) {
+  con.SetTextColor(text);
+  con.SetBackground(background);
+}
+
+void Beep(Console& con) {
+  constexpr int kHertz = 1046;
+  constexpr int kMilliseconds = 100;
+  con.Sound(kHertz);
+  con.Delay(kMilliseconds);
+  con.NoSound();
+}
+
+void SetCursorVisible(Console& con, bool visible) {
+  if (visible) {
+    con.ShowCursor();
+  } else {
+    con.HideCursor();
+  }
+}
+
+void DrawFrame(Console& con, int x1, int y1, int x2, int y2) {
+  con.MoveCursor(x1, y1);
+  con.Write(U'┌');
+  for (int x = x1 + 1; x < x2; ++x) con.Write(U'─');
+  con.Write(U'┐');
+  for (int y = y1 + 1; y < y2; ++y) {
+    con.MoveCursor(x1, y);
+    con.Write(U'│');
+    con.MoveCursor(x2, y);
+    con.Write(U'│');
+  }
+  con.MoveCursor(x1, y2);
+  con.Write(U'└');
+  for (int x = x1 + 1; x < x2; ++x) con.Write(U'─');
+  con.Write(U'┘');
+}
+
+void ShowTitle(Console& con) {
+  con.ClearWindow();
+  SetCursorVisible(con, false);
+  DrawFrame(con, 10, 5, 70, 18);
+  con.MoveCursor(28, 8);
+  con.Write("АЛГОРИТМЫ КЛАССИФИКАЦИИ");
+  con.MoveCursor(33, 11);
+  con.Write("В УСЛОВИЯХ");
+  con.MoveCursor(28, 15);
+  con.Write("НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ ");
+  con.ReadKey();
+  SetCursorVisible(con, true);
+  con.ClearWindow();
+}
+
+void Pause(Console& con) {
+  SetCursorVisible(con, false);
+  con.MoveCursor(19, 24);
+  con.Write("Для продолжения нажмите любую клавишу...");
+  con.ReadKey();
+  SetCursorVisible(con, true);
+}
+
+int ReadYesNoKey(Console& con) {
+  for (;;) {
+    const int key = con.ReadKey();
+    if (key == kEsc || key == 'N' || key == 'Y' || key == 'n' || key == 'y') return key;
+  }
+}
+
+}  // namespace ct

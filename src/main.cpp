@@ -1,0 +1,29 @@
+// Builds the terminal console, runs the main program, and turns every way of stopping into
+// its message and exit code, always after the terminal has been given back.
+#include <cstdio>
+#include <exception>
+
+#include "console/fatal_stop.h"
+#include "console/terminal.h"
+#include "shell/main_program.h"
+#include "shell/shared_state.h"
+
+int main() {
+  try {
+    ct::TerminalConsole con;
+    ct::SharedState state;
+    return ct::RunMainProgram(con, state);
+  } catch (const ct::TerminalUnavailable& e) {
+    std::fprintf(stderr, "cluster-tutor: %s\n", e.what());
+    return 1;
+  } catch (const ct::FatalStop& e) {
+    std::fprintf(stderr, "cluster-tutor: %s\n", e.what());
+    return e.Code();
+  } catch (const ct::ConsoleClosed& e) {
+    if (!e.reason.empty()) std::fprintf(stderr, "cluster-tutor: %s\n", e.reason.c_str());
+    return e.exit_status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cluster-tutor: internal error: %s\n", e.what());
+    return 70;
+  }
+}

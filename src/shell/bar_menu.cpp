@@ -1,0 +1,84 @@
+#include "shell/bar_menu.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/keys.h"
+#include "console/screen_primitives.h"
+#include "shell/menu_text.h"
+
+namespace ct {
+
+namespace {
+
+void WriteText(Console& con, const std::u32string& text) {
+  for (char32_t ch : text) con.Write(ch);
+}
+
+}  // namespace
+
+int BarMenu(Console& con, int row, int count, const MenuItems& items, int current) {
+  SetCursorVisible(con, false);
+  std::u32string text[5];
+  int total = 0;
+  for (int i = 0; i < count; ++i) {
+    text[i] = MenuItemText(items[static_cast<std::size_t>(i)]);
+    total += static_cast<int>(text[i].size());
+  }
+  // Items too long to leave any space between them start at the gap of zero rather than
+  // further left.
+  int gap = static_cast<int>(std::lround(static_cast<double>(78 - total) / count)) - 1;
+  if (gap < 0) gap = 0;
+
+  con.MoveCursor(14, 24);
+  con.Write(" C помощью ");
+  con.Write(U'→');
+  con.Write(" или ");
+  con.Write(U'←');
+  con.Write(" укажите режим и нажмите <ENTER>");
+  DrawFrame(con, 2, row - 1, 79, row + 1);
+
+  const int start = static_cast<int>(std::lround(gap / 2.0)) + 5;
+  con.MoveCursor(start, row);
+  int column[5] = {};
+  for (int i = 1; i <= count; ++i) {
+    if (i == current) {
+      SetColors(con, 0, 15);
+    } else {
+      SetColors(con, 15, 0);
+    }
+    column[i - 1] = con.CursorColumn();
+    WriteText(con, text[i - 1]);
+    SetColors(con, 15, 0);
+  }
+
+  auto rewrite = [&](int item, int fg, int bg) {
+    con.MoveCursor(column[item - 1], row);
+    SetColors(con, fg, bg);
+    WriteText(con, text[item - 1]);
+  };
+
+  int selected = current;
+  for (;;) {
+    const int key = con.ReadKey();
+    if (key == kEnter) break;
+    if (key != kExtended) continue;
+    const int scan = con.ReadKey();
+    if (scan == kScanRight) {
+      Beep(con);
+      rewrite(selected, 15, 0);
+      selected = selected == count ? 1 : selected + 1;
+      rewrite(selected, 0, 15);
+    } else if (scan == kScanLeft) {
+      rewrite(selected, 15, 0);
+      selected = selected == 1 ? count : selected - 1;
+      con.MoveCursor(column[selected - 1], row);
+      Beep(con);
+      rewrite(selected, 0, 15);
+    }
+  }
+  SetCursorVisible(con, true);
+  return selected;
+}
+
+}  // namespace ct

@@ -1,0 +1,89 @@
+#include "shell/main_program.h"
+
+#include "console/screen_primitives.h"
+#include "shell/bar_menu.h"
+#include "shell/menu_items.h"
+
+namespace ct {
+
+namespace {
+
+constexpr MenuItems kMainMenu = {"  Новая задача  ", "  Данные  ", "  Решение  ",
+                                 "  Оценка качества  ", "  Выход в DOS  "};
+
+void EraseHintLine(Console& con) {
+  con.MoveCursor(14, 24);
+  con.Write(std::string(52, ' '));
+}
+
+// True when the user confirms the end of the work.
+bool AskExit(Console& con) {
+  SetCursorVisible(con, false);
+  SetColors(con, 15, 0);
+  con.MoveCursor(13, 13);
+  con.Write("           Вы хотите закончить работу (Y/N) ?         ");
+  DrawFrame(con, 19, 11, 60, 15);
+  EraseHintLine(con);
+  const int key = ReadYesNoKey(con);
+  SetCursorVisible(con, true);
+  return IsYes(key);
+}
+
+}  // namespace
+
+void ShowMessageBox(Console& con, const char* message) {
+  SetColors(con, 15, 0);
+  con.MoveCursor(13, 13);
+  con.Write(message);
+  DrawFrame(con, 19, 11, 60, 15);
+  EraseHintLine(con);
+  Pause(con);
+}
+
+int RunMainProgram(Console& con, SharedState& state) {
+  state.TaskState = 0;
+  SetColors(con, 15, 0);
+  ShowTitle(con);
+  state.HandEntered = false;
+  state.EscPressed = false;
+  state.FeatureTable = FeatureTable{};
+  state.MainMenuItem = 1;
+
+  for (;;) {
+    SetColors(con, 15, 0);
+    con.ClearWindow();
+    const int item = BarMenu(con, 2, 5, kMainMenu, state.MainMenuItem);
+    SetColors(con, 15, 0);
+    state.MainMenuItem = item;
+    switch (item) {
+      case 1:
+        RunNewTask(con, state);
+        break;
+      case 2:
+        RunData(con, state);
+        break;
+      case 3:
+        if (state.TaskState == 0) {
+          ShowMessageBox(con, "                Данные не были введены        ");
+        } else {
+          RunSolution(con, state);
+        }
+        break;
+      case 4:
+        if (state.TaskState == 2) {
+          RunQuality(con, state);
+        } else {
+          ShowMessageBox(con, "                   Выберите алгоритм        ");
+        }
+        break;
+      default:
+        if (AskExit(con)) {
+          con.ClearWindow();
+          return 0;
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace ct

@@ -1,0 +1,15 @@
+// The branches of the main menu that reach the subsystems. Each draws its own screens and
+// returns to the main loop, which clears the screen and shows the menu again.
+#pragma once
+
+#include "console/console.h"
+#include "shell/shared_state.h"
+
+namespace ct {
+
+void RunNewTask(Console& con, SharedState& state);   // "  Новая задача  "
+void RunData(Console& con, SharedState& state);      // "  Данные  "
+void RunSolution(Console& con, SharedState& state);  // "  Решение  ", TaskState 1 or 2
+void RunQuality(Console& con, SharedState& state);   // "  Оценка качества  ", TaskState 2
+
+}  // namespace ct

@@ -1,0 +1,35 @@
+// What screen tests read off the console model: whole rows of text and colour, and the
+// whole screen printed for a failure message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/keys.h"
+
+namespace ct::test {
+
+// Row `row` (1..25) as 80 characters of UTF-8.
+std::string RowText(const Console& con, int row);
+// The row with trailing blanks removed.
+std::string RowTrimmed(const Console& con, int row);
+// An expected row: the text padded with blanks to 80 characters.
+std::string Padded(const std::string& utf8);
+// One hexadecimal digit per cell: the text colour, or the background.
+std::string RowForeground(const Console& con, int row);
+std::string RowBackground(const Console& con, int row);
+// All 25 rows between rules, with the cursor position: for failure messages.
+std::string Dump(const Console& con);
+// The rows 1..25, trimmed, for comparing a whole screen at once.
+std::vector<std::string> Screen(const Console& con);
+
+// Key sequences of the two-code form.
+inline std::vector<int> Ext(int scan) { return {kExtended, scan}; }
+const std::vector<int> kUp = {kExtended, kScanUp};
+const std::vector<int> kDown = {kExtended, kScanDown};
+const std::vector<int> kLeft = {kExtended, kScanLeft};
+const std::vector<int> kRight = {kExtended, kScanRight};
+const std::vector<int> kDelete = {kExtended, kScanDelete};
+
+}  // namespace ct::test
