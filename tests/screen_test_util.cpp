@@ -31,8 +31,12 @@ static std::string Hex(const Console& con, int row, bool foreground) {
   return out;
 }
 
-std::string RowForeground(const Console& con, int row) { return Hex(con, row, true); }
-std::string RowBackground(const Console& con, int row) { return Hex(con, row, false); }
+std::string RowForeground(const Console& con, int row) {
+  return Hex(con, row, true);
+}
+std::string RowBackground(const Console& con, int row) {
+  return Hex(con, row, false);
+}
 
 std::string Dump(const Console& con) {
   std::string out = "\n+" + std::string(80, '-') + "+\n";

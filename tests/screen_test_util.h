@@ -25,7 +25,9 @@ std::string Dump(const Console& con);
 std::vector<std::string> Screen(const Console& con);
 
 // Key sequences of the two-code form.
-inline std::vector<int> Ext(int scan) { return {kExtended, scan}; }
+inline std::vector<int> Ext(int scan) {
+  return {kExtended, scan};
+}
 const std::vector<int> kUp = {kExtended, kScanUp};
 const std::vector<int> kDown = {kExtended, kScanDown};
 const std::vector<int> kLeft = {kExtended, kScanLeft};

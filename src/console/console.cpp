@@ -7,7 +7,9 @@
 
 namespace ct {
 
-Console::Console() { ClearWindow(); }
+Console::Console() {
+  ClearWindow();
+}
 
 void Console::ClearWindow() {
   for (int row = win_y1_; row <= win_y2_; ++row)
@@ -30,7 +32,9 @@ void Console::Write(std::string_view utf8) {
   for (char32_t ch : DecodeUtf8(utf8)) Put(ch);
 }
 
-void Console::Write(char32_t ch) { Put(ch); }
+void Console::Write(char32_t ch) {
+  Put(ch);
+}
 
 void Console::Put(char32_t ch) {
   // Control characters have no glyph on this screen; they never come from the program's
@@ -45,7 +49,9 @@ void Console::Put(char32_t ch) {
   }
 }
 
-void Console::EndLine() { NextRow(); }
+void Console::EndLine() {
+  NextRow();
+}
 
 void Console::NextRow() {
   cur_col_ = win_x1_;
@@ -68,11 +74,17 @@ void Console::WriteFixed(Real value, int width, int decimals) {
   Write(FixedForm(value, width, decimals));
 }
 
-void Console::WriteInt(long long value, int width) { Write(IntForm(value, width)); }
+void Console::WriteInt(long long value, int width) {
+  Write(IntForm(value, width));
+}
 
-void Console::SetTextColor(int colour) { fg_ = colour & 15; }
+void Console::SetTextColor(int colour) {
+  fg_ = colour & 15;
+}
 
-void Console::SetBackground(int colour) { bg_ = colour & 7; }
+void Console::SetBackground(int colour) {
+  bg_ = colour & 7;
+}
 
 void Console::SetWindow(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > kWidth || y2 > kHeight || x1 > x2 || y1 > y2) return;

@@ -44,7 +44,7 @@ class Console {
   void Write(char32_t ch);
   void EndLine();
   void WriteFixed(Real value, int width, int decimals);  // the w:d form
-  void WriteInt(long long value, int width = 0);        // width 0: the shortest form
+  void WriteInt(long long value, int width = 0);         // width 0: the shortest form
   void SetTextColor(int colour);                         // 0..15
   void SetBackground(int colour);                        // 0..7, higher numbers modulo 8
   void SetWindow(int x1, int y1, int x2, int y2);        // absolute; invalid rectangles ignored

@@ -22,6 +22,8 @@ void Pause(Console& con);
 // Reads keys until one of Esc, "N", "Y", "n", "y" arrives and returns it; nothing is echoed.
 int ReadYesNoKey(Console& con);
 // The upper-case form of a yes/no answer is "Y".
-inline bool IsYes(int key) { return key == 'Y' || key == 'y'; }
+inline bool IsYes(int key) {
+  return key == 'Y' || key == 'y';
+}
 
 }  // namespace ct

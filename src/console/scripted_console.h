@@ -20,7 +20,9 @@ class ScriptedConsole final : public Console {
   explicit ScriptedConsole(std::initializer_list<int> keys) { AddKeys(keys); }
 
   void AddKeys(std::initializer_list<int> keys) { keys_.insert(keys_.end(), keys); }
-  void AddKeys(const std::vector<int>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+  void AddKeys(const std::vector<int>& keys) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+  }
   // Each character of a UTF-8 text as one key.
   void AddText(std::string_view utf8);
   std::size_t KeysLeft() const { return keys_.size(); }

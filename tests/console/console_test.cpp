@@ -126,9 +126,10 @@ TEST(NumberForms, FixedPointAndIntegerFields) {
     int width, decimals;
     const char* text;
   };
-  for (const Case& c : {Case{3.2, 5, 2, " 3.20"}, Case{123.456, 5, 2, "123.46"},
-                        Case{-1, 5, 3, "-1.000"}, Case{0, 4, 2, "0.00"}, Case{1.0 / 3, 7, 5, "0.33333"},
-                        Case{0.5, 4, 2, "0.50"}, Case{7.07107, 5, 2, " 7.07"}}) {
+  for (const Case& c :
+       {Case{3.2, 5, 2, " 3.20"}, Case{123.456, 5, 2, "123.46"}, Case{-1, 5, 3, "-1.000"},
+        Case{0, 4, 2, "0.00"}, Case{1.0 / 3, 7, 5, "0.33333"}, Case{0.5, 4, 2, "0.50"},
+        Case{7.07107, 5, 2, " 7.07"}}) {
     EXPECT_EQ(FixedForm(c.value, c.width, c.decimals), c.text) << c.value;
   }
   struct IntCase {

@@ -1,0 +1,144 @@
+#include "shell/main_program.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "console/scripted_console.h"
+#include "screen_test_util.h"
+
+namespace ct {
+namespace {
+
+using test::Dump;
+using test::Padded;
+using test::RowText;
+
+std::string Spaces(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+std::string Rule(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += "─";
+  return out;
+}
+
+// Which main-menu item row 2 shows highlighted (black on light grey), 0 for none.
+int HighlightedItem(const Console& con) {
+  constexpr int kFirst[5] = {5, 21, 31, 42, 61};
+  int found = 0;
+  for (int item = 1; item <= 5; ++item) {
+    const Cell& cell = con.CellAt(kFirst[item - 1], 2);
+    if (cell.fg == 0 && cell.bg == 7) found = found == 0 ? item : -1;
+  }
+  return found;
+}
+
+std::vector<int> Keys(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The program after the given keys, stopped where it waits for the next one.
+struct Session {
+  ScriptedConsole con;
+  SharedState state;
+  int exit_code = -1;  // -1: still waiting for a key
+};
+
+std::unique_ptr<Session> RunWith(const std::vector<int>& keys, SharedState state = {}) {
+  auto s = std::make_unique<Session>();
+  s->state = state;
+  s->con.AddKeys(keys);
+  try {
+    s->exit_code = RunMainProgram(s->con, s->state);
+  } catch (ScriptExhausted&) {
+  }
+  return s;
+}
+
+TEST(MainProgram, StartsWithTheTitleThenOpensTheMenuOnItsFirstItem) {
+  SharedState dirty;
+  dirty.TaskState = 2;
+  dirty.FeatureTable[50][25] = 7;
+  dirty.EscPressed = true;
+  dirty.HandEntered = true;
+  dirty.MainMenuItem = 4;
+
+  auto title = RunWith({}, dirty);
+  EXPECT_EQ(RowText(title->con, 8),
+            Padded(Spaces(9) + "│" + Spaces(17) + "АЛГОРИТМЫ КЛАССИФИКАЦИИ" + Spaces(19) + "│"))
+      << Dump(title->con);
+
+  auto menu = RunWith({'q'}, dirty);
+  EXPECT_EQ(HighlightedItem(menu->con), 1) << Dump(menu->con);
+  EXPECT_EQ(menu->state.TaskState, 0);
+  EXPECT_EQ(menu->state.FeatureTable[50][25], 0);
+  EXPECT_FALSE(menu->state.EscPressed);
+  EXPECT_FALSE(menu->state.HandEntered);
+  EXPECT_EQ(menu->state.MainMenuItem, 1);
+}
+
+TEST(MainProgram, RefusesSolutionAndQualityInAFramedBox) {
+  struct Case {
+    int item;
+    std::string row13;
+  };
+  const Case cases[] = {
+      {3, Spaces(18) + "│" + Spaces(9) + "Данные не были введены" + Spaces(9) + "│"},
+      {4, Spaces(18) + "│" + Spaces(12) + "Выберите алгоритм" + Spaces(11) + "│"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> keys = {' '};
+    for (int i = 1; i < c.item; ++i)
+      keys.insert(keys.end(), test::kRight.begin(), test::kRight.end());
+    keys.push_back(kEnter);
+    auto box = RunWith(keys);
+    const Console& con = box->con;
+    EXPECT_EQ(RowText(con, 11), Padded(Spaces(18) + "┌" + Rule(40) + "┐")) << Dump(con);
+    EXPECT_EQ(RowText(con, 12), Padded(Spaces(18) + "│" + Spaces(40) + "│"));
+    EXPECT_EQ(RowText(con, 13), Padded(c.row13));
+    EXPECT_EQ(RowText(con, 15), Padded(Spaces(18) + "└" + Rule(40) + "┘"));
+    EXPECT_EQ(RowText(con, 24), Padded(Spaces(18) + "Для продолжения нажмите любую клавишу..."))
+        << "the menu's hint line is erased";
+    EXPECT_EQ(test::RowForeground(con, 13).substr(18, 42), std::string(42, 'F'));
+    EXPECT_EQ(box->state.MainMenuItem, c.item);
+
+    // Any key: the menu comes back on the item that was refused.
+    keys.push_back(kEsc);
+    auto back = RunWith(keys);
+    EXPECT_EQ(HighlightedItem(back->con), c.item) << Dump(back->con);
+    EXPECT_EQ(RowText(back->con, 13), Padded(""));
+    EXPECT_EQ(back->state.TaskState, 0);
+  }
+}
+
+TEST(MainProgram, TheExitQuestion) {
+  const std::vector<int> ask = Keys({{' '}, test::kLeft, {kEnter}});
+  auto question = RunWith(ask);
+  const Console& con = question->con;
+  EXPECT_EQ(RowText(con, 13), Padded(Spaces(18) + "│" + Spaces(4) +
+                                     "Вы хотите закончить работу (Y/N) ?" + "  │" + Spaces(6)))
+      << Dump(con);
+  EXPECT_EQ(RowText(con, 11), Padded(Spaces(18) + "┌" + Rule(40) + "┐"));
+  EXPECT_EQ(RowText(con, 24), Padded("")) << "the hint line is erased";
+  EXPECT_FALSE(con.CursorVisible());
+
+  // Other keys are ignored; Esc, N and n bring the menu back on the exit item.
+  for (int no : {kEsc, int{'N'}, int{'n'}}) {
+    auto back = RunWith(Keys({ask, {'a', kEnter, '1', kExtended, kScanDown, 0x0443, no}}));
+    EXPECT_EQ(back->exit_code, -1);
+    EXPECT_EQ(HighlightedItem(back->con), 5) << no << Dump(back->con);
+    EXPECT_EQ(back->con.KeysLeft(), 0u);
+  }
+  for (int yes : {int{'Y'}, int{'y'}}) {
+    auto done = RunWith(Keys({ask, {'x', yes}}));
+    EXPECT_EQ(done->exit_code, 0);
+    EXPECT_EQ(test::Screen(done->con), std::vector<std::string>(25, "")) << Dump(done->con);
+    EXPECT_TRUE(done->con.CursorVisible());
+  }
+}
+
+}  // namespace
+}  // namespace ct
