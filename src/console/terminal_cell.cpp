@@ -1,0 +1,54 @@
+#include "console/terminal_cell.h"
+
+namespace ct {
+
+short CursesColour(int pc_colour) {
+  // PC order: black, blue, green, cyan, red, magenta, brown, light grey.
+  static constexpr short kBase[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return static_cast<short>(kBase[pc_colour & 7] + (pc_colour & 8));
+}
+
+CellLook LookOf(const Cell& cell, ColourDepth depth, int width) {
+  CellLook look;
+  look.ch = width == 1 ? cell.ch : U'?';
+  const int fg = cell.fg & 15;
+  const int bg = cell.bg & 7;
+  switch (depth) {
+    case ColourDepth::kNone:
+      // Without colours a background other than black (the highlighted item) can only be
+      // told apart by reverse video.
+      look.reverse = bg != 0;
+      break;
+    case ColourDepth::kEight:
+      look.fg = CursesColour(fg & 7);
+      look.bg = CursesColour(bg);
+      look.bold = fg >= 8;
+      break;
+    case ColourDepth::kSixteen:
+      look.fg = CursesColour(fg);
+      look.bg = CursesColour(bg);
+      break;
+  }
+  return look;
+}
+
+std::pair<int, bool> PairTable::PairFor(short fg, short bg) {
+  const auto key = std::make_pair(fg, bg);
+  if (auto it = pairs_.find(key); it != pairs_.end()) return {it->second, false};
+  const int next = static_cast<int>(pairs_.size()) + 1;
+  if (next >= pairs_available_) return {pairs_.empty() ? 0 : 1, false};
+  pairs_.emplace(key, next);
+  return {next, true};
+}
+
+bool ScreenFits(int cols, int rows) {
+  return cols >= Console::kWidth && rows >= Console::kHeight;
+}
+
+std::string SizeNotice(int cols, int rows) {
+  return "Нужен терминал " + std::to_string(Console::kWidth) + " x " +
+         std::to_string(Console::kHeight) + ", сейчас " + std::to_string(cols) + " x " +
+         std::to_string(rows);
+}
+
+}  // namespace ct
