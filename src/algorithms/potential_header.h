@@ -1,0 +1,14 @@
+// The two lines that open the Spectrum and the quality screens: the mean distance of the
+// task, and the coefficient A with the exponent P of the potential function.
+#pragma once
+
+#include "console/console.h"
+#include "measures/potential.h"
+
+namespace ct {
+
+// Written at the cursor, each line ended: "Ср.расстояние : " D as 5:2, then
+// "A= " A as 4:2, " P= " and 2 in a field of 3.
+void WritePotentialHeader(Console& con, const PotentialCoefficient& coefficient);
+
+}  // namespace ct

@@ -1,0 +1,50 @@
+// The potential function: the closeness K = 1 / (1 + A d^2) of two objects at Euclidean
+// distance d, with its steepness A taken from the data as a third of the mean distance over
+// all pairs of objects, and the two steps the Spectrum sequence is built from.
+#pragma once
+
+#include "measures/types.h"
+
+namespace ct {
+
+struct PotentialCoefficient {
+  Real MeanDistance = 0;  // D, over the N(N-1)/2 pairs of objects
+  Real A = 0;             // D x 1/3
+};
+
+// N must be at least 2, so that there is a pair to take the mean over.
+PotentialCoefficient ComputePotentialCoefficient(const FeatureTable& table, int N, int M);
+
+// K(a, b) over the features 1..M; 1 for coinciding objects and for every pair when A is 0.
+Real Potential(const FeatureTable& table, int M, Real A, int a, int b);
+
+// K(a, b) for every pair of the objects 1..N, each computed once by Potential. Spectrum and
+// the quality criterion read every potential from here, so their figures are exactly those
+// of Potential while each pair is worked out only once.
+class PotentialTable {
+ public:
+  PotentialTable(const FeatureTable& table, int N, int M, Real A);
+  Real operator()(int a, int b) const { return k_[a][b]; }
+  int ObjectCount() const { return n_; }
+
+ private:
+  OneBased<OneBased<Real, kMaxObjects>, kMaxObjects> k_{};
+  int n_ = 0;
+};
+
+// The mean of K(x, y) over the objects y held in slots 1..N of the list; the list must hold
+// at least one object there.
+Real MeanPotential(const PotentialTable& k, int x, const MembershipList& list);
+
+struct BestElement {
+  Real MeanPotential = 0;
+  int Object = 0;  // 0 while no object of 2..N is available
+};
+
+// Among the available objects 2..N, the one with the highest mean potential to the placed
+// ones; on equal means the lowest object number. Object 1 always opens the sequence, so it
+// is never a candidate.
+BestElement NextElement(const PotentialTable& k, const MembershipList& placed,
+                        const MembershipList& available);
+
+}  // namespace ct
