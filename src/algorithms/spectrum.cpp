@@ -1,0 +1,105 @@
+#include "algorithms/spectrum.h"
+
+#include "algorithms/potential_header.h"
+#include "console/screen_primitives.h"
+
+namespace ct {
+
+SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
+  SpectrumRun run;
+  run.N = N;
+  run.Coefficient = ComputePotentialCoefficient(table, N, M);
+  const PotentialTable k(table, N, M, run.Coefficient.A);
+
+  // Slot j of the availability list holds j until object j is placed.
+  MembershipList available{};
+  for (int i = 1; i <= N; ++i) available[i] = i;
+  run.Sequence[1] = 1;
+  run.Values[1] = 1;
+  available[1] = 0;
+  // With object 1 the only placed one, the mean potential of a candidate j is K(1, j)
+  // itself (a sum of one term divided by 1), so the second element is chosen by the same
+  // step as the others: largest K(1, j), lowest j on ties.
+  for (int position = 2; position <= N; ++position) {
+    const BestElement best = NextElement(k, run.Sequence, available);
+    run.Sequence[position] = best.Object;
+    run.Values[position] = best.MeanPotential;
+    available[best.Object] = 0;
+  }
+
+  // Every potential is positive, so no V(k) is 0.
+  run.Drops[1] = 0;
+  for (int position = 2; position <= N - 1; ++position) {
+    run.Drops[position] = (run.Values[position] - run.Values[position + 1]) / run.Values[position];
+  }
+
+  run.Classes.ClassOf[run.Sequence[1]] = 1;
+  int c = 1;
+  for (int position = 1; position <= N - 1; ++position) {
+    if (run.Drops[position] >= 0.5) ++c;
+    run.Classes.ClassOf[run.Sequence[position + 1]] = c;
+  }
+  run.Classes.ClassCount = c;
+  return run;
+}
+
+void ShowSpectrum(Console& con, const SpectrumRun& run) {
+  const int n = run.N;
+  WritePotentialHeader(con, run.Coefficient);
+
+  con.Write("Последовательность элементов:");
+  con.EndLine();
+  for (int position = 1; position <= n; ++position) {
+    con.WriteInt(run.Sequence[position], 2);
+    con.Write("  ");
+  }
+  con.EndLine();
+  con.EndLine();
+
+  con.Write("Значение потенциальной функции: ");
+  con.EndLine();
+  for (int position = 1; position <= n; ++position) {
+    con.WriteFixed(run.Values[position], 7, 5);
+    con.Write(" ");
+  }
+  con.EndLine();
+  con.EndLine();
+
+  // D(1) is 0 by construction and is not shown.
+  con.Write("Последовательность дельта : ");
+  con.EndLine();
+  for (int position = 2; position <= n - 1; ++position) {
+    con.WriteFixed(run.Drops[position], 7, 5);
+    con.Write(" ");
+  }
+  con.EndLine();
+
+  con.EndLine();
+  con.Write("Класс Объекты");
+  con.EndLine();
+  for (int c = 1; c <= run.Classes.ClassCount; ++c) {
+    con.WriteInt(c);
+    con.MoveCursor(7, con.CursorRow());
+    for (int i = 1; i <= n; ++i) {
+      if (run.Classes.ClassOf[i] != c) continue;
+      con.WriteInt(i);
+      con.Write(" ");
+    }
+    con.EndLine();
+  }
+}
+
+void SpectrumAlgorithm(Console& con, const FeatureTable& table, int N, int M, Real& A,
+                       Partition& result) {
+  con.ClearWindow();
+  const SpectrumRun run = ComputeSpectrum(table, N, M);
+  A = run.Coefficient.A;
+  // Only the entries of the current objects change; the rest carry no meaning.
+  for (int i = 1; i <= N; ++i) result.ClassOf[i] = run.Classes.ClassOf[i];
+  result.ClassCount = run.Classes.ClassCount;
+  ShowSpectrum(con, run);
+  Pause(con);
+  con.ClearWindow();
+}
+
+}  // namespace ct

@@ -1,0 +1,34 @@
+// The Spectrum algorithm: the objects ordered into one sequence by the potential function,
+// starting from object 1, each next element the object with the highest mean potential to
+// those already placed; a new class begins wherever the potential value drops by half or
+// more from one element to the next.
+#pragma once
+
+#include "console/console.h"
+#include "measures/potential.h"
+#include "measures/types.h"
+
+namespace ct {
+
+using RealList = OneBased<Real, kMaxObjects>;
+
+struct SpectrumRun {
+  int N = 0;
+  PotentialCoefficient Coefficient;
+  MembershipList Sequence{};  // S(k): the object placed k-th
+  RealList Values{};          // V(k): 1 for S(1), then the mean potential S(k) was chosen with
+  RealList Drops{};           // D(k) = (V(k) - V(k+1)) / V(k) for k = 1..N-1; D(1) is 0
+  Partition Classes{};        // ClassOf(1..N) and ClassCount
+};
+
+// N is 2..50.
+SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M);
+// The whole screen from the cursor on: header, sequence, values, drops, classes. The output
+// runs on and scrolls; nothing waits for a key.
+void ShowSpectrum(Console& con, const SpectrumRun& run);
+// Clears the screen, computes, shows, waits at the pause prompt and clears the screen again.
+// Leaves the coefficient in A and the partition in result (ClassOf 1..N and ClassCount).
+void SpectrumAlgorithm(Console& con, const FeatureTable& table, int N, int M, Real& A,
+                       Partition& result);
+
+}  // namespace ct

@@ -1,0 +1,212 @@
+#include "algorithms/spectrum.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/scripted_console.h"
+#include "measures/potential_fixture.h"
+#include "screen_test_util.h"
+
+namespace ct {
+namespace {
+
+using test::Dump;
+using test::Screen;
+using test::TableOf;
+
+const std::string kPausePrompt = std::string(18, ' ') + "Для продолжения нажмите любую клавишу...";
+
+// The 25 trimmed rows of a screen whose text starts at the top and ends with the pause prompt.
+std::vector<std::string> ScreenWithPause(std::vector<std::string> rows) {
+  rows.resize(25);
+  rows[23] = kPausePrompt;
+  return rows;
+}
+
+// Runs the algorithm up to its pause prompt, where the keys run out.
+void RunToPause(ScriptedConsole& con, const FeatureTable& table, int N, Real& a,
+                Partition& result) {
+  EXPECT_THROW(SpectrumAlgorithm(con, table, N, 2, a, result), ScriptExhausted);
+  EXPECT_FALSE(con.CursorVisible()) << "the pause prompt hides the cursor";
+}
+
+struct Case {
+  const char* what;
+  std::vector<std::vector<Real>> rows;
+  int N;
+  std::vector<int> sequence;
+  std::vector<Real> values;  // V(1..N)
+  std::vector<Real> drops;   // D(2..N-1)
+  std::vector<int> class_of;
+  int class_count;
+  Real a;
+  std::vector<std::string> screen;  // rows from row 1 on, before the pause prompt
+};
+
+// Figures worked out from the formulas and checked with a separate python computation.
+const Case kCases[] = {
+    // One pair at distance 5; K(1,2) = 1 / (1 + (5/3) 25) = 0.02344.
+    {"N = 2",
+     {{0, 0}, {3, 4}},
+     2,
+     {1, 2},
+     {1, 0.023437500000000007},
+     {},
+     {1, 1},
+     1,
+     1.6666666666666665,
+     {"Ср.расстояние :  5.00", "A= 1.67 P=   2", "Последовательность элементов:", " 1   2", "",
+      "Значение потенциальной функции:", "1.00000 0.02344", "", "Последовательность дельта :", "",
+      "", "Класс Объекты", "1     1 2"}},
+    // A = 0: every potential is 1, every drop 0, the ties go by object number.
+    {"all objects coincide",
+     {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+     4,
+     {1, 2, 3, 4},
+     {1, 1, 1, 1},
+     {0, 0},
+     {1, 1, 1, 1},
+     1,
+     0,
+     {"Ср.расстояние :  0.00", "A= 0.00 P=   2", "Последовательность элементов:", " 1   2   3   4",
+      "", "Значение потенциальной функции:", "1.00000 1.00000 1.00000 1.00000", "",
+      "Последовательность дельта :", "0.00000 0.00000", "", "Класс Объекты", "1     1 2 3 4"}},
+    // Points 0, 0, 1, 5, 5 on a line: D = 30/10 = 3, A = 1, and K of a unit distance is
+    // exactly 1/2. V(3) = 0.5 after V(2) = 1 is a drop of exactly one half: object 3 opens
+    // class 2. Objects 4 and 5 tie (4 first), and 4 opens class 3; V(5) = 0.28394 is a rise
+    // from V(4) = (2/26 + 1/17)/3 = 0.04525 (D(4) = -5.275), so 5 stays in class 3.
+    {"a drop of one half, a tie and a rise",
+     {{0, 0}, {0, 0}, {1, 0}, {5, 0}, {5, 0}},
+     5,
+     {1, 2, 3, 4, 5},
+     {1, 1, 0.5, 0.04524886877828055, 0.2839366515837104},
+     {0.5, 0.9095022624434389, -5.274999999999999},
+     {1, 1, 2, 3, 3},
+     3,
+     1,
+     {"Ср.расстояние :  3.00", "A= 1.00 P=   2",
+      "Последовательность элементов:", " 1   2   3   4   5", "",
+      "Значение потенциальной функции:", "1.00000 1.00000 0.50000 0.04525 0.28394", "",
+      "Последовательность дельта :", "0.50000 0.90950 -5.27500", "", "Класс Объекты", "1     1 2",
+      "2     3", "3     4 5"}},
+    // Points 0, 11, 10, 1: the sequence is 1 4 3 2, and class 2 is listed by object number.
+    {"members listed by object number",
+     {{0, 0}, {11, 0}, {10, 0}, {1, 0}},
+     4,
+     {1, 4, 3, 2},
+     {1, 0.30000000000000004, 0.004765291607396869, 0.10259894569492094},
+     {0.9841156946420104, -20.530465320456546},
+     {1, 2, 2, 1},
+     2,
+     2.333333333333333,
+     {"Ср.расстояние :  7.00", "A= 2.33 P=   2", "Последовательность элементов:", " 1   4   3   2",
+      "", "Значение потенциальной функции:", "1.00000 0.30000 0.00477 0.10260", "",
+      "Последовательность дельта :", "0.98412 -20.53047", "", "Класс Объекты", "1     1 4",
+      "2     2 3"}},
+};
+
+TEST(Spectrum, ComputesSequenceValuesDropsAndClasses) {
+  for (const Case& c : kCases) {
+    const SpectrumRun run = ComputeSpectrum(TableOf(c.rows), c.N, 2);
+    EXPECT_EQ(run.Coefficient.A, c.a) << c.what;
+    for (int k = 1; k <= c.N; ++k) {
+      EXPECT_EQ(run.Sequence[k], c.sequence[k - 1]) << c.what << " S(" << k << ")";
+      EXPECT_DOUBLE_EQ(run.Values[k], c.values[k - 1]) << c.what << " V(" << k << ")";
+      EXPECT_EQ(run.Classes.ClassOf[k], c.class_of[k - 1]) << c.what << " object " << k;
+    }
+    EXPECT_EQ(run.Drops[1], 0) << c.what;
+    for (int k = 2; k <= c.N - 1; ++k) {
+      EXPECT_DOUBLE_EQ(run.Drops[k], c.drops[k - 2]) << c.what << " D(" << k << ")";
+    }
+    EXPECT_EQ(run.Classes.ClassCount, c.class_count) << c.what;
+  }
+}
+
+TEST(Spectrum, ScreenUpToThePausePrompt) {
+  for (const Case& c : kCases) {
+    ScriptedConsole con;
+    Real a = -1;
+    Partition result;
+    RunToPause(con, TableOf(c.rows), c.N, a, result);
+    EXPECT_EQ(Screen(con), ScreenWithPause(c.screen)) << c.what << Dump(con);
+  }
+}
+
+// After the key: the screen is clear, A and the partition are left for the caller, and the
+// class entries beyond N keep what they held.
+TEST(Spectrum, LeavesCoefficientAndPartitionAndClearsTheScreen) {
+  const Case& c = kCases[2];
+  ScriptedConsole con{27};
+  con.Write("left over from the menu");
+  Real a = -1;
+  Partition result;
+  result.ClassOf.Fill(9);
+  result.ClassCount = 7;
+  SpectrumAlgorithm(con, TableOf(c.rows), c.N, 2, a, result);
+  EXPECT_EQ(con.KeysRead(), 1u);
+  EXPECT_EQ(Screen(con), std::vector<std::string>(25)) << Dump(con);
+  EXPECT_EQ(a, 1);
+  Partition expected;
+  expected.ClassOf.Fill(9);
+  for (int i = 1; i <= 5; ++i) expected.ClassOf[i] = c.class_of[i - 1];
+  expected.ClassCount = 3;
+  EXPECT_EQ(result, expected);
+}
+
+// 50 objects in five columns 10 apart, shifted a little by i mod 3 and i mod 7. The output
+// runs past the bottom row and scrolls: the header and the sequence are gone, the prompt is
+// written over the last class row, and no key is read before it. Screen worked out with a
+// separate python model of the formulas and of the wrapping, scrolling text screen.
+TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
+  FeatureTable table{};
+  for (int i = 1; i <= 50; ++i) {
+    table[i][1] = (i % 5) * 10 + (i % 3) * 0.5;
+    table[i][2] = (i % 7) * 0.25;
+  }
+  const SpectrumRun run = ComputeSpectrum(table, 50, 2);
+  const std::vector<int> sequence = {1,  16, 31, 46, 36, 21, 11, 26, 41, 6,  12, 27, 37,
+                                     22, 7,  2,  17, 32, 47, 42, 3,  18, 33, 48, 13, 43,
+                                     28, 8,  23, 38, 5,  20, 40, 25, 10, 45, 30, 15, 50,
+                                     35, 24, 9,  39, 4,  19, 34, 44, 29, 14, 49};
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(run.Sequence[k], sequence[k - 1]) << "S(" << k << ")";
+  EXPECT_EQ(run.Classes.ClassCount, 6);
+
+  Real a = 0;
+  Partition result;
+  const std::vector<std::string> expected = {
+      "",
+      "Значение потенциальной функции:",
+      "1.00000 0.74447 0.58294 0.47014 0.30990 0.33796 0.23790 0.26280 0.24422 0.14169",
+      "0.00201 0.06950 0.02737 0.07547 0.09594 0.08406 0.11317 0.11959 0.11827 0.08616",
+      "0.00126 0.03665 0.05414 0.06241 0.05260 0.03183 0.05045 0.04752 0.07104 0.08110",
+      "0.00090 0.02488 0.02545 0.04256 0.04826 0.03745 0.04926 0.05177 0.03395 0.04436",
+      "0.00070 0.01884 0.02843 0.02517 0.03610 0.03931 0.02236 0.03293 0.03731 0.04067",
+      "",
+      "",
+      "Последовательность дельта :",
+      "0.21697 0.19350 0.34083 -0.09054 0.29606 -0.10465 0.07070 0.41983 0.98578 -33.50",
+      "427 0.60624 -1.75743 -0.27129 0.12385 -0.34634 -0.05674 0.01107 0.27144 0.98538",
+      "-28.08798 -0.47714 -0.15286 0.15718 0.39488 -0.58484 0.05792 -0.49473 -0.14166 0",
+      ".98891 -26.66736 -0.02265 -0.67235 -0.13393 0.22387 -0.31519 -0.05107 0.34427 -0",
+      ".30660 0.98418 -25.85783 -0.50870 0.11458 -0.43426 -0.08879 0.43117 -0.47272 -0.",
+      "13312 -0.08997",
+      "",
+      "Класс Объекты",
+      "1     1 6 11 16 21 26 31 36 41 46",
+      "2     12 27",
+      "3     2 7 17 22 32 37 42 47",
+      "4     3 8 13 18 23 28 33 38 43 48",
+      "5     5 10 15 20 25 30 35 40 45 50",
+      "6     4 9 14 19 24Для продолжения нажмите любую клавишу...",
+      "",
+  };
+  ScriptedConsole con;
+  RunToPause(con, table, 50, a, result);
+  EXPECT_EQ(Screen(con), expected) << Dump(con);
+  EXPECT_DOUBLE_EQ(a, 5.491853887895592);
+}
+
+}  // namespace
+}  // namespace ct
