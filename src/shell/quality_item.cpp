@@ -1,8 +1,11 @@
+#include "quality/quality_criterion.h"
 #include "shell/menu_items.h"
 
 namespace ct {
 
-// Reached only after a classification, which no road gives yet.
-void RunQuality(Console&, SharedState&) {}
+void RunQuality(Console& con, SharedState& state) {
+  AssessQuality(con, state.FeatureTable, state.ObjectCount, state.FeatureCount, state.Partition,
+                state.A);
+}
 
 }  // namespace ct

@@ -1,0 +1,111 @@
+#include "quality/quality_criterion.h"
+
+#include "algorithms/potential_header.h"
+#include "console/screen_primitives.h"
+
+namespace ct {
+
+QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
+                                 const Partition& partition) {
+  QualityAssessment q;
+  q.Coefficient = ComputePotentialCoefficient(table, N, M);
+  const PotentialTable k(table, N, M, q.Coefficient.A);
+  // The per-class tables hold 50 classes. Every road reaches here with the ClassCount of a
+  // finished classification, which is 1..50 (no classification makes more classes than
+  // there are objects); this relies on it, and the tables' index check stops a count above.
+  const int C = partition.ClassCount;
+  q.ClassCount = C;
+  const ClassList& class_of = partition.ClassOf;
+
+  Real j1_sum = 0;
+  for (int c = 1; c <= C; ++c) {
+    for (int i = 1; i <= N; ++i) {
+      if (class_of[i] == c) ++q.Members[c];
+    }
+    const int n = q.Members[c];
+    if (n > 1) {
+      Real sum = 0;
+      for (int i = 1; i <= N; ++i) {
+        if (class_of[i] != c) continue;
+        for (int j = i + 1; j <= N; ++j) {
+          if (class_of[j] == c) sum += k(i, j);
+        }
+      }
+      q.WithinClass[c] = (Real{2} / n) / (n - 1) * sum;
+    }
+    j1_sum += n * q.WithinClass[c];
+  }
+  q.J1 = j1_sum / N;
+
+  Real j2_sum = 0;
+  int weight = 0;
+  for (int c = 1; c <= C; ++c) {
+    for (int d = c + 1; d <= C; ++d) {
+      const int pairs = q.Members[c] * q.Members[d];
+      if (pairs == 0) continue;
+      Real sum = 0;
+      for (int i = 1; i <= N; ++i) {
+        if (class_of[i] != c) continue;
+        for (int j = 1; j <= N; ++j) {
+          if (class_of[j] == d) sum += k(i, j);
+        }
+      }
+      const Real between = sum / pairs;
+      j2_sum += pairs * between;
+      weight += pairs;
+    }
+  }
+  if (weight > 0) {
+    const Real j2 = j2_sum / weight;
+    q.J2 = j2;
+    q.Difference = q.J1 - j2;
+    // J2 is a mean of positive potentials, so J1 + J2 is positive here.
+    q.Ratio = (q.J1 - j2) / (q.J1 + j2);
+  }
+  return q;
+}
+
+namespace {
+
+// The figure after its name, or, where it has no value, the words that say so.
+void WriteFigure(Console& con, const char* named, const char* undefined,
+                 const std::optional<Real>& value, int width, int decimals) {
+  if (value) {
+    con.Write(named);
+    con.WriteFixed(*value, width, decimals);
+  } else {
+    con.Write(undefined);
+  }
+}
+
+}  // namespace
+
+void ShowQuality(Console& con, const QualityAssessment& q) {
+  WritePotentialHeader(con, q.Coefficient);
+  con.EndLine();
+  con.Write("Средняя мера близости между векторами внутри класса J1=");
+  con.WriteFixed(q.J1, 7, 5);
+  con.EndLine();
+  con.EndLine();
+  con.Write("Мера близости между классами");
+  WriteFigure(con, " J2=", " J2 не определена: меньше двух непустых классов", q.J2, 7, 5);
+  con.EndLine();
+  con.EndLine();
+  con.Write("Критерий качества ");
+  WriteFigure(con, "J=J1-J2=", "J=J1-J2 не определён", q.Difference, 5, 3);
+  con.EndLine();
+  con.EndLine();
+  con.Write("Критерий качества ");
+  WriteFigure(con, "J=(J1-J2)/(J1+J2)=", "J=(J1-J2)/(J1+J2) не определён", q.Ratio, 5, 3);
+}
+
+void AssessQuality(Console& con, const FeatureTable& table, int N, int M,
+                   const Partition& partition, Real& A) {
+  con.ClearWindow();
+  const QualityAssessment q = ComputeQuality(table, N, M, partition);
+  A = q.Coefficient.A;
+  ShowQuality(con, q);
+  Pause(con);
+}
+
+}  // namespace ct

@@ -1,0 +1,151 @@
+#include "quality/quality_criterion.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/scripted_console.h"
+#include "measures/potential_fixture.h"
+#include "screen_test_util.h"
+
+namespace ct {
+namespace {
+
+using test::Dump;
+using test::Screen;
+using test::TableOf;
+
+Partition PartitionOf(const std::vector<int>& class_of, int class_count) {
+  Partition p;
+  for (int i = 1; i <= static_cast<int>(class_of.size()); ++i) p.ClassOf[i] = class_of[i - 1];
+  p.ClassCount = class_count;
+  return p;
+}
+
+// Objects 1 (0,0), 2 (1,0), 3 (0,2): distances 1, 2 and sqrt 5, so D = (3 + sqrt 5)/3 and
+// K(1,2) = 1/(1+A) = 0.63220, K(1,3) = 1/(1+4A) = 0.30056, K(2,3) = 1/(1+5A) = 0.25583.
+const std::vector<std::vector<Real>> kThree = {{0, 0}, {1, 0}, {0, 2}};
+// The same with a fourth object at (5,5).
+const std::vector<std::vector<Real>> kFour = {{0, 0}, {1, 0}, {0, 2}, {5, 5}};
+// Two coinciding pairs and a lone object: distances 0, 5, 5, 6, 5, 5, 6, 0, 5, 5; D = 4.2.
+const std::vector<std::vector<Real>> kPairs = {{0, 0}, {0, 0}, {3, 4}, {3, 4}, {6, 0}};
+
+struct Case {
+  const char* what;
+  std::vector<std::vector<Real>> rows;
+  std::vector<int> class_of;
+  int class_count;
+  std::vector<int> members;  // n(1..C)
+  std::vector<Real> within;  // W(1..C)
+  Real j1;
+  std::optional<Real> j2, difference, ratio;
+};
+
+// Worked from the formulas by hand and checked with a separate python computation.
+// clang-format off
+const Case kCases[] = {
+    // J1 = 2 K(1,2) / 3, J2 = (K(1,3) + K(2,3)) / 2.
+    {"three objects in two classes", kThree, {1, 1, 2}, 2, {2, 1}, {0.6321970374280711, 0},
+     0.4214646916187141, 0.2781915104717413, 0.1432731811469728, 0.204776546993933},
+    // J1 = 0, J2 the mean over all three pairs, the ratio -1.
+    {"every object its own class", kThree, {1, 2, 3}, 3, {1, 1, 1}, {0, 0, 0},
+     0, 0.39619335279051787, -0.39619335279051787, -1.0},
+    {"empty classes are skipped", kThree, {1, 1, 4}, 5, {2, 0, 0, 1, 0},
+     {0.6321970374280711, 0, 0, 0, 0},
+     0.4214646916187141, 0.2781915104717413, 0.1432731811469728, 0.204776546993933},
+    // W = 1 for the two coinciding pairs, and J1 = 4/5: the share of objects in them.
+    {"coinciding members", kPairs, {1, 1, 2, 2, 3}, 3, {2, 2, 1}, {1, 1, 0},
+     0.8, 0.025697146562905324, 0.7743028534370947, 0.9377564845176618},
+    // Object 4 lies in class 3 or 0, outside 1..2: it counts only among the N = 4 objects.
+    {"a class above C belongs to no class", kFour, {1, 1, 2, 3}, 2, {2, 1},
+     {0.42311911642654115, 0},
+     0.21155955821327058, 0.1414392356694541, 0.07012032254381648, 0.19864181906273667},
+    {"class 0 belongs to no class", kFour, {1, 1, 2, 0}, 2, {2, 1},
+     {0.42311911642654115, 0},
+     0.21155955821327058, 0.1414392356694541, 0.07012032254381648, 0.19864181906273667},
+    // W(1) = (K12 + K13 + K23) / 3; no pair of objects in different classes.
+    {"one class", kThree, {1, 1, 1}, 1, {3}, {0.3961933527905178},
+     0.39619335279051776, std::nullopt, std::nullopt, std::nullopt},
+    {"one class with members among three", kThree, {2, 2, 2}, 3, {0, 3, 0},
+     {0, 0.3961933527905178, 0},
+     0.39619335279051776, std::nullopt, std::nullopt, std::nullopt},
+};
+// clang-format on
+
+void ExpectSameValue(const std::optional<Real>& actual, const std::optional<Real>& expected,
+                     const char* what, const char* name) {
+  ASSERT_EQ(actual.has_value(), expected.has_value()) << what << ": " << name;
+  if (expected) {
+    EXPECT_DOUBLE_EQ(*actual, *expected) << what << ": " << name;
+  }
+}
+
+TEST(QualityCriterion, ComputesClassTablesAndCriteria) {
+  for (const Case& c : kCases) {
+    const int n = static_cast<int>(c.class_of.size());
+    const QualityAssessment q =
+        ComputeQuality(TableOf(c.rows), n, 2, PartitionOf(c.class_of, c.class_count));
+    EXPECT_EQ(q.ClassCount, c.class_count) << c.what;
+    for (int k = 1; k <= c.class_count; ++k) {
+      EXPECT_EQ(q.Members[k], c.members[k - 1]) << c.what << " n(" << k << ")";
+      EXPECT_DOUBLE_EQ(q.WithinClass[k], c.within[k - 1]) << c.what << " W(" << k << ")";
+    }
+    EXPECT_DOUBLE_EQ(q.J1, c.j1) << c.what;
+    ExpectSameValue(q.J2, c.j2, c.what, "J2");
+    ExpectSameValue(q.Difference, c.difference, c.what, "J1-J2");
+    ExpectSameValue(q.Ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
+  }
+}
+
+const std::string kPausePrompt = std::string(18, ' ') + "Для продолжения нажмите любую клавишу...";
+
+TEST(QualityCriterion, Screens) {
+  struct ScreenCase {
+    const char* what;
+    std::vector<int> class_of;
+    int class_count;
+    std::vector<std::string> rows;  // rows 4, 6, 8 and 10
+  };
+  const ScreenCase cases[] = {
+      {"three objects in two classes",
+       {1, 1, 2},
+       2,
+       {"Средняя мера близости между векторами внутри класса J1=0.42146",
+        "Мера близости между классами J2=0.27819", "Критерий качества J=J1-J2=0.143",
+        "Критерий качества J=(J1-J2)/(J1+J2)=0.205"}},
+      // Negative values widen their 5:3 fields.
+      {"every object its own class",
+       {1, 2, 3},
+       3,
+       {"Средняя мера близости между векторами внутри класса J1=0.00000",
+        "Мера близости между классами J2=0.39619", "Критерий качества J=J1-J2=-0.396",
+        "Критерий качества J=(J1-J2)/(J1+J2)=-1.000"}},
+      {"one class",
+       {1, 1, 1},
+       1,
+       {"Средняя мера близости между векторами внутри класса J1=0.39619",
+        "Мера близости между классами J2 не определена: меньше двух непустых классов",
+        "Критерий качества J=J1-J2 не определён",
+        "Критерий качества J=(J1-J2)/(J1+J2) не определён"}},
+  };
+  for (const ScreenCase& c : cases) {
+    ScriptedConsole con{13};
+    con.Write("left over from the menu");
+    Real a = -1;
+    AssessQuality(con, TableOf(kThree), 3, 2, PartitionOf(c.class_of, c.class_count), a);
+    EXPECT_EQ(con.KeysRead(), 1u) << c.what;
+    EXPECT_DOUBLE_EQ(a, 0.58178533083331) << c.what;
+    // Rows 3, 5, 7 and 9 are empty; the screen stays as it is after the key.
+    std::vector<std::string> expected(25);
+    expected[0] = "Ср.расстояние :  1.75";
+    expected[1] = "A= 0.58 P=   2";
+    for (int k = 0; k < 4; ++k) expected[3 + 2 * k] = c.rows[k];
+    expected[23] = kPausePrompt;
+    EXPECT_EQ(Screen(con), expected) << c.what << Dump(con);
+  }
+}
+
+}  // namespace
+}  // namespace ct
