@@ -1,0 +1,139 @@
+// Small pieces the algorithm tests share: a feature table from literal rows, a screen row
+// put together from texts at given columns, a whole-screen comparison, and a way to stop a
+// screen at its n-th wait for a key.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/scripted_console.h"
+#include "console/utf8.h"
+#include "measures/types.h"
+#include "screen_test_util.h"
+
+namespace ct {
+
+// Partitions in failure messages: the class count and the classes of the objects that
+// have one.
+inline void PrintTo(const Partition& p, std::ostream* os) {
+  *os << "ClassCount " << p.ClassCount << ", ClassOf";
+  for (int i = 1; i <= kMaxObjects; ++i)
+    if (p.ClassOf[i] != 0) *os << " " << i << ":" << p.ClassOf[i];
+}
+
+}  // namespace ct
+
+namespace ct::test {
+
+inline Real Root(Real x) {
+  return std::sqrt(x);
+}
+
+// Objects 1.. in the classes given, every later object in none.
+inline Partition PartitionOf(const std::vector<int>& classes, int count) {
+  Partition p;
+  int i = 0;
+  for (int cls : classes) p.ClassOf[++i] = cls;
+  p.ClassCount = count;
+  return p;
+}
+
+// Row i of the list is object i; features beyond the row stay 0.
+inline FeatureTable TableOf(std::initializer_list<std::initializer_list<Real>> rows) {
+  FeatureTable table{};
+  int i = 0;
+  for (const auto& row : rows) {
+    ++i;
+    int k = 0;
+    for (Real v : row) table[i][++k] = v;
+  }
+  return table;
+}
+
+// A trimmed screen row with each text starting at its column (1-based); later texts
+// overwrite earlier ones, as on the screen.
+inline std::string Row(std::initializer_list<std::pair<int, std::string>> pieces) {
+  std::u32string row;
+  for (const auto& [col, text] : pieces) {
+    const std::u32string t = DecodeUtf8(text);
+    if (row.size() < col - 1 + t.size()) row.resize(col - 1 + t.size(), U' ');
+    row.replace(static_cast<std::size_t>(col - 1), t.size(), t);
+  }
+  while (!row.empty() && row.back() == U' ') row.pop_back();
+  return EncodeUtf8(row);
+}
+
+inline const std::string kPausePrompt = Row({{19, "Для продолжения нажмите любую клавишу..."}});
+
+// The whole screen, trimmed rows 1..25, against `rows` (rows not given are empty).
+inline void ExpectScreen(const Console& con, std::vector<std::string> rows) {
+  rows.resize(Console::kHeight);
+  EXPECT_EQ(Screen(con), rows) << Dump(con);
+}
+
+// A screen that waits at the pause prompt: `rows` from row 1, the prompt on row 24.
+inline std::vector<std::string> PausedPage(std::vector<std::string> rows) {
+  rows.resize(Console::kHeight - 2);
+  rows.push_back(kPausePrompt);
+  return rows;
+}
+
+// Runs `show` on a console holding `keys` keys, so that it stops at its (keys + 1)-th wait
+// for a key; true when it did stop there rather than finish.
+template <typename Show>
+bool StopsAtKey(ScriptedConsole& con, int keys, Show show) {
+  con.AddKeys(std::vector<int>(static_cast<std::size_t>(keys), 'x'));
+  try {
+    show();
+  } catch (const ScriptExhausted&) {
+    return true;
+  }
+  return false;
+}
+
+// The screen at a pause: `keys` keys after `first_keys`, and rows 1..23 above the prompt.
+struct ScreenAtPause {
+  int keys;
+  std::vector<std::string> rows;
+};
+
+// For each screen, runs `run(con)` on a fresh console until it waits at that pause, and
+// compares the whole screen.
+template <typename Run>
+void ExpectScreensAtPauses(const std::vector<ScreenAtPause>& screens, Run run,
+                           const std::vector<int>& first_keys = {}) {
+  for (const ScreenAtPause& s : screens) {
+    SCOPED_TRACE("stopped after " + std::to_string(s.keys) + " keys");
+    ScriptedConsole con;
+    con.AddKeys(first_keys);
+    ASSERT_TRUE(StopsAtKey(con, s.keys, [&] { run(con); }));
+    ExpectScreen(con, PausedPage(s.rows));
+  }
+}
+
+// The heading of every distance table.
+inline const std::string kDistanceHeading =
+    Row({{1, "Объект"}, {8, "Расстояния до прототипов"}, {70, "Класс"}});
+
+// A two-class distance table row of the task where object 2 lies at (0, 4) and every other
+// object at the origin, with prototypes 1 and 2 at objects 1 and 2.
+inline std::string OriginAndObjectTwoRow(int i) {
+  return Row({{1, std::to_string(i)},
+              {8, i == 2 ? " 4.00  0.00" : " 0.00  4.00"},
+              {70, i == 2 ? "2" : "1"}});
+}
+
+// `head`, then the rows made by row(first..last).
+template <typename MakeRow>
+std::vector<std::string> WithRows(std::vector<std::string> head, int first, int last, MakeRow row) {
+  for (int i = first; i <= last; ++i) head.push_back(row(i));
+  return head;
+}
+
+}  // namespace ct::test
