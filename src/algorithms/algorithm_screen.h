@@ -1,0 +1,56 @@
+// The pieces of screen that the threshold, maximin and K-means algorithms draw alike: the
+// paging rule, the distance table, a prototype in brackets, a member list and the verdict.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "algorithms/assignment.h"
+#include "console/console.h"
+#include "measures/types.h"
+
+namespace ct {
+
+// A line about to start on row 23 or below would meet the pause prompt on row 24: pause
+// first, then go on from row 1 of a cleared screen, without repeating the headings.
+void PageIfFull(Console& con);
+
+// "Объект", "Расстояния до прототипов" and "Класс" at columns 1, 8 and 70; ends the line.
+void WriteDistanceHeading(Console& con);
+// The class numbers 1..count from column 8, each in width 3 and two blanks, above the
+// six-column distances of the rows below; ends the line.
+void WriteClassNumbers(Console& con, int count);
+// One object's row: its number at column 1, the distances from column 8 in 5:2 and a
+// blank each, then the class at column 70 of the row the cursor has reached, followed by
+// `note`; ends the line.
+void WriteDistanceRow(Console& con, int object, const std::vector<Real>& distances, int cls,
+                      std::string_view note = {});
+
+// The whole distance table of a pass: the heading, the class numbers 1..count and the rows
+// of objects 1..N, paged. Ends with the pause after the last row and a cleared screen.
+void WriteDistanceTable(Console& con, int count, const OneBased<Assignment, kMaxObjects>& rows,
+                        int N);
+
+// "Пороговое расстояние: " and the threshold in 5:2; ends the line.
+void WriteThresholdLine(Console& con, Real threshold);
+
+// "(", features 1..M-1 in 4:2 each followed by ",", feature M in last_width:2, ")".
+void WritePrototype(Console& con, const FeatureVector& prototype, int M, int last_width = 4);
+// "Класс" and "Прототип" at columns 1 and 10, then each class number with its prototype
+// from column 10 on a line of its own.
+void WritePrototypeList(Console& con, const PrototypeTable& prototypes, int count, int M,
+                        int last_width = 4);
+
+// "Класс" and "Объекты" at columns 1 and 7; the caller adds its further headings.
+void WriteListingHeading(Console& con);
+// A class number at column 1 and its members from column 7 (see WriteMembers).
+void WriteClassMembers(Console& con, int cls, const std::vector<int>& members, int wrap_after);
+
+// Each member in its shortest form and a blank; once the cursor stands beyond
+// `wrap_after` the list goes on at column 7 of the next row.
+void WriteMembers(Console& con, const std::vector<int>& members, int wrap_after);
+
+// "Классификация окончательная", or `reason` and "Требуется новая классификация", as lines.
+void WriteVerdict(Console& con, bool final, std::string_view reason);
+
+}  // namespace ct

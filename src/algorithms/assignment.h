@@ -1,0 +1,28 @@
+// The two steps that the threshold, maximin and K-means algorithms share: placing an object
+// at its nearest prototype, and listing the members of a class.
+#pragma once
+
+#include <vector>
+
+#include "measures/types.h"
+
+namespace ct {
+
+// One object's row of a distance table: the distances to prototypes 1..count in class
+// order, and the class of the nearest of them.
+struct Assignment {
+  std::vector<Real> distances;
+  int nearest = 0;
+  Real NearestDistance() const { return distances[static_cast<std::size_t>(nearest - 1)]; }
+  friend bool operator==(const Assignment&, const Assignment&) = default;
+};
+
+// The nearest of prototypes 1..count (count >= 1) to `object`; of equal distances the
+// lowest class number wins.
+Assignment NearestPrototype(const FeatureVector& object, const PrototypeTable& prototypes,
+                            int count, int M);
+
+// The objects 1..N of class `cls`, in increasing order.
+std::vector<int> MembersOf(const ClassList& class_of, int cls, int N);
+
+}  // namespace ct

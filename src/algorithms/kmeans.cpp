@@ -1,0 +1,140 @@
+#include "algorithms/kmeans.h"
+
+#include <cmath>
+
+#include "algorithms/algorithm_screen.h"
+#include "console/screen_primitives.h"
+#include "input/int_field.h"
+#include "measures/distance.h"
+
+namespace ct {
+
+namespace {
+
+// A prototype moves only when its centroid differs by more than this in some feature.
+constexpr Real kTolerance = 0.01;
+
+bool DiffersBeyondTolerance(const FeatureVector& a, const FeatureVector& b, int M) {
+  for (int j = 1; j <= M; ++j)
+    if (std::fabs(a[j] - b[j]) > kTolerance) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N, bool& esc_pressed) {
+  KMeansAnswers answers;
+  esc_pressed = false;
+  con.ClearWindow();
+  con.Write("Введите количество классов (2 -");
+  con.WriteInt(N);
+  con.Write("): ");
+  ReadIntField(con, 2, N, answers.class_count, esc_pressed);
+  if (esc_pressed) return std::nullopt;
+  con.Write("Вводите номера объектов - исходных прототипов");
+  con.EndLine();
+  for (int k = 1; k <= answers.class_count; ++k) {
+    con.Write("Класс ");
+    con.WriteInt(k);
+    con.Write(": ");
+    ReadIntField(con, 1, N, answers.objects[k], esc_pressed);
+    if (esc_pressed) return std::nullopt;
+  }
+  return answers;
+}
+
+KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAnswers& answers) {
+  KMeansRun run;
+  run.object_count = N;
+  run.feature_count = M;
+  run.initial_count = answers.class_count;
+  Partition& p = run.partition;
+  PrototypeTable prototypes{};
+  p.ClassCount = answers.class_count;
+  for (int k = 1; k <= p.ClassCount; ++k) {
+    p.ClassOf[answers.objects[k]] = k;
+    prototypes[k] = table[answers.objects[k]];
+  }
+  run.initial = prototypes;
+
+  bool final = false;
+  while (!final) {
+    final = true;
+    KMeansPass& pass = run.passes.emplace_back();
+    pass.class_count = p.ClassCount;
+    OneBased<int, kMaxClasses> member_count{};
+    for (int i = 1; i <= N; ++i) {
+      pass.rows[i] = NearestPrototype(table[i], prototypes, p.ClassCount, M);
+      p.ClassOf[i] = pass.rows[i].nearest;
+      ++member_count[p.ClassOf[i]];
+    }
+
+    // Classes without members go; the later ones move down, keeping their order,
+    // prototypes and members.
+    OneBased<int, kMaxClasses> renumbered{};
+    int kept = 0;
+    for (int k = 1; k <= p.ClassCount; ++k) {
+      if (member_count[k] == 0) continue;
+      ++kept;
+      renumbered[k] = kept;
+      prototypes[kept] = prototypes[k];
+      member_count[kept] = member_count[k];
+    }
+    for (int i = 1; i <= N; ++i) p.ClassOf[i] = renumbered[p.ClassOf[i]];
+    p.ClassCount = kept;
+
+    for (int k = 1; k <= p.ClassCount; ++k) {
+      const FeatureVector centroid = ClassCentroid(table, p.ClassOf, k, member_count[k], N, M);
+      if (DiffersBeyondTolerance(centroid, prototypes[k], M)) {
+        for (int j = 1; j <= M; ++j) prototypes[k][j] = centroid[j];
+        final = false;
+      }
+    }
+
+    pass.kept_count = p.ClassCount;
+    for (int k = 1; k <= p.ClassCount; ++k) pass.members[k] = MembersOf(p.ClassOf, k, N);
+    pass.prototypes = prototypes;
+    pass.final = final;
+  }
+  return run;
+}
+
+void ShowKMeans(Console& con, const KMeansRun& run) {
+  const int M = run.feature_count;
+  con.Write("Исходные прототипы");
+  con.EndLine();
+  // The last feature of the first prototypes takes one column more.
+  WritePrototypeList(con, run.initial, run.initial_count, M, 5);
+  Pause(con);
+  con.ClearWindow();
+
+  for (const KMeansPass& pass : run.passes) {
+    WriteDistanceTable(con, pass.class_count, pass.rows, run.object_count);
+
+    WriteListingHeading(con);
+    con.MoveCursor(40, con.CursorRow());
+    con.Write("Прототип");
+    con.EndLine();
+    for (int k = 1; k <= pass.kept_count; ++k) {
+      WriteClassMembers(con, k, pass.members[k], 38);
+      con.MoveCursor(40, con.CursorRow());
+      WritePrototype(con, pass.prototypes[k], M);
+      con.EndLine();
+    }
+    WriteVerdict(con, pass.final, "Получены новые прототипы");
+    Pause(con);
+    con.ClearWindow();
+  }
+}
+
+bool KMeansAlgorithm(Console& con, const FeatureTable& table, int N, int M, bool& EscPressed,
+                     Partition& result) {
+  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, N, EscPressed);
+  if (!answers) return false;
+  const KMeansRun run = ComputeKMeans(table, N, M, *answers);
+  ShowKMeans(con, run);
+  result = run.partition;
+  return true;
+}
+
+}  // namespace ct

@@ -1,0 +1,130 @@
+#include "algorithms/maximin.h"
+
+#include "algorithms/algorithm_screen.h"
+#include "console/screen_primitives.h"
+#include "measures/distance.h"
+
+namespace ct {
+
+namespace {
+
+// Half the mean distance over all pairs of prototypes 1..K (K >= 2).
+Real HalfMeanDistance(const PrototypeTable& prototypes, int K, int M) {
+  Real sum = 0;
+  for (int l = 1; l <= K - 1; ++l)
+    for (int m = l + 1; m <= K; ++m) sum += Distance(prototypes[l], prototypes[m], M);
+  const int pairs = K * (K - 1) / 2;
+  return sum / pairs / 2;
+}
+
+}  // namespace
+
+MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
+  MaximinRun run;
+  run.object_count = N;
+  run.feature_count = M;
+  Partition& p = run.partition;
+  PrototypeTable prototypes{};
+  p.ClassCount = 1;
+  p.ClassOf[1] = 1;
+  prototypes[1] = table[1];
+
+  int farthest = 0;
+  Real greatest = 0;
+  for (int i = 2; i <= N; ++i) {
+    const Real d = Distance(table[1], table[i], M);
+    if (d > greatest) {
+      greatest = d;
+      farthest = i;
+    }
+  }
+  Real threshold = greatest / 2;
+  Real next_threshold = threshold;
+  int K = 1;
+  // When every object coincides with object 1 none lies farther than 0, and the one
+  // prototype stays alone: a single class, found final by the first pass.
+  if (farthest != 0) {
+    K = 2;
+    p.ClassCount = 2;
+    p.ClassOf[farthest] = 2;
+    prototypes[2] = table[farthest];
+  }
+
+  bool final = false;
+  while (!final) {
+    final = true;
+    MaximinPass& pass = run.passes.emplace_back();
+    pass.class_count = p.ClassCount;
+    pass.prototypes = prototypes;
+    pass.threshold = threshold;
+
+    for (int i = 1; i <= N; ++i) {
+      pass.rows[i] = NearestPrototype(table[i], prototypes, p.ClassCount, M);
+      p.ClassOf[i] = pass.rows[i].nearest;
+    }
+
+    // Classes founded during the pass are neither listed nor tested in it.
+    for (int k = 1; k <= pass.class_count; ++k) {
+      MaximinClass& cls = pass.classes[k];
+      cls.members = MembersOf(p.ClassOf, k, N);
+      for (int i : cls.members) {
+        const Real d = Distance(prototypes[k], table[i], M);
+        // Of equal distances the highest object number is kept.
+        if (d >= cls.distance) {
+          cls.distance = d;
+          cls.farthest = i;
+        }
+      }
+      cls.beyond = cls.distance > threshold;
+      if (cls.beyond) {
+        final = false;
+        ++K;
+        p.ClassOf[cls.farthest] = K;
+        prototypes[K] = table[cls.farthest];
+        next_threshold = HalfMeanDistance(prototypes, K, M);
+      }
+    }
+    p.ClassCount = K;
+    threshold = next_threshold;
+    pass.final = final;
+  }
+  return run;
+}
+
+void ShowMaximin(Console& con, const MaximinRun& run) {
+  for (const MaximinPass& pass : run.passes) {
+    con.ClearWindow();
+    WritePrototypeList(con, pass.prototypes, pass.class_count, run.feature_count);
+    WriteThresholdLine(con, pass.threshold);
+    con.EndLine();
+    WriteDistanceTable(con, pass.class_count, pass.rows, run.object_count);
+
+    WriteListingHeading(con);
+    con.MoveCursor(45, con.CursorRow());
+    con.Write("Самый дальний");
+    con.MoveCursor(60, con.CursorRow());
+    con.Write("Расстояние");
+    con.EndLine();
+    for (int k = 1; k <= pass.class_count; ++k) {
+      PageIfFull(con);
+      const MaximinClass& cls = pass.classes[k];
+      WriteClassMembers(con, k, cls.members, 43);
+      con.MoveCursor(45, con.CursorRow());
+      con.WriteInt(cls.farthest);
+      con.MoveCursor(60, con.CursorRow());
+      con.WriteFixed(cls.distance, 5, 2);
+      if (cls.beyond) con.Write(" *");
+      con.EndLine();
+    }
+    WriteVerdict(con, pass.final, "Есть превышение порогового расстояния");
+    Pause(con);
+  }
+}
+
+void MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M, Partition& result) {
+  const MaximinRun run = ComputeMaximin(table, N, M);
+  ShowMaximin(con, run);
+  result = run.partition;
+}
+
+}  // namespace ct

@@ -1,0 +1,46 @@
+// The maximin algorithm: prototype 1 is object 1, prototype 2 the object farthest from it;
+// each pass places every object at its nearest prototype, then founds a new class at the
+// farthest member of each class that lies beyond the threshold, half the mean distance
+// between the prototypes. A pass that founds no class is final.
+#pragma once
+
+#include <vector>
+
+#include "algorithms/assignment.h"
+#include "console/console.h"
+#include "measures/types.h"
+
+namespace ct {
+
+// One class of a pass's listing, with its farthest member from the prototype.
+struct MaximinClass {
+  std::vector<int> members;
+  int farthest = 0;
+  Real distance = 0;
+  bool beyond = false;  // farther than the pass's threshold: founds a new class
+  friend bool operator==(const MaximinClass&, const MaximinClass&) = default;
+};
+
+struct MaximinPass {
+  int class_count = 0;                          // prototypes at the start of the pass
+  PrototypeTable prototypes;                    // as they stand at the start of the pass
+  Real threshold = 0;                           // the threshold every test of the pass uses
+  OneBased<Assignment, kMaxObjects> rows;       // objects 1..N
+  OneBased<MaximinClass, kMaxClasses> classes;  // classes 1..class_count
+  bool final = false;
+};
+
+struct MaximinRun {
+  int object_count = 0;
+  int feature_count = 0;
+  std::vector<MaximinPass> passes;
+  Partition partition;
+};
+
+MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M);
+// Each pass: the prototypes, threshold and distance table, paged; the class listing with
+// the farthest members, paged; the verdict. Ends on the pause after the final verdict.
+void ShowMaximin(Console& con, const MaximinRun& run);
+void MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M, Partition& result);
+
+}  // namespace ct

@@ -1,0 +1,61 @@
+#include "algorithms/assignment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "algorithms/algorithm_test_util.h"
+
+namespace ct {
+namespace {
+
+using test::TableOf;
+
+TEST(NearestPrototype, StrictlyNearestWithTheLowestClassOnTies) {
+  // Prototypes on the x axis at 0, 4, 8 and 4 again.
+  const PrototypeTable prototypes = TableOf({{0, 0}, {4, 0}, {8, 0}, {4, 0}});
+  struct Case {
+    Real x, y;
+    int count;
+    std::vector<Real> distances;
+    int nearest;
+  } cases[] = {
+      {1, 0, 3, {1, 3, 7}, 1},    {2, 0, 3, {2, 2, 6}, 1},  // tie between 1 and 2
+      {6, 0, 3, {6, 2, 2}, 2},                              // tie between 2 and 3
+      {5, 0, 4, {5, 1, 3, 1}, 2},                           // equal prototypes 2 and 4
+      {9, 0, 3, {9, 5, 1}, 3},    {3, 4, 1, {5}, 1},        // a single prototype
+  };
+  for (const Case& c : cases) {
+    FeatureVector object{};
+    object[1] = c.x;
+    object[2] = c.y;
+    const Assignment a = NearestPrototype(object, prototypes, c.count, 2);
+    EXPECT_EQ(a.distances, c.distances) << c.x << "," << c.y;
+    EXPECT_EQ(a.nearest, c.nearest) << c.x << "," << c.y;
+  }
+}
+
+TEST(NearestPrototype, DistancesBeyondTheRangeStillGiveAClass) {
+  const Real max = std::numeric_limits<Real>::max();
+  const PrototypeTable prototypes = TableOf({{-max, -max}, {-max, max}, {max, max}});
+  FeatureVector far{};  // beyond the range from prototypes 1 and 2, 0 from prototype 3
+  far[1] = max;
+  far[2] = max;
+  EXPECT_EQ(NearestPrototype(far, prototypes, 3, 2).nearest, 3);
+  const Assignment lost = NearestPrototype(far, prototypes, 2, 2);
+  ASSERT_TRUE(std::isinf(lost.distances[0]) && std::isinf(lost.distances[1]));
+  EXPECT_EQ(lost.nearest, 1);
+}
+
+TEST(MembersOf, TheClassInIncreasingOrderUpToN) {
+  ClassList class_of{};
+  const int classes[] = {2, 1, 2, 3, 2, 2};
+  for (int i = 1; i <= 6; ++i) class_of[i] = classes[i - 1];
+  EXPECT_EQ(MembersOf(class_of, 2, 6), (std::vector<int>{1, 3, 5, 6}));
+  EXPECT_EQ(MembersOf(class_of, 2, 4), (std::vector<int>{1, 3}));
+  EXPECT_EQ(MembersOf(class_of, 4, 6), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace ct

@@ -1,0 +1,166 @@
+#include "algorithms/threshold.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "algorithms/algorithm_test_util.h"
+
+namespace ct {
+namespace {
+
+using test::ExpectScreensAtPauses;
+using test::kDistanceHeading;
+using test::PartitionOf;
+using test::Row;
+using test::StopsAtKey;
+using test::TableOf;
+using test::WithRows;
+
+struct StepCase {
+  std::vector<Real> distances;
+  int cls;
+  bool founded;
+};
+
+void ExpectSteps(const ThresholdRun& run, const std::vector<StepCase>& steps, int class_count) {
+  ASSERT_EQ(run.object_count, static_cast<int>(steps.size()));
+  std::vector<int> classes;
+  for (int i = 1; i <= run.object_count; ++i) {
+    const StepCase& want = steps[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(run.steps[i].distances, want.distances) << "object " << i;
+    EXPECT_EQ(run.steps[i].cls, want.cls) << "object " << i;
+    EXPECT_EQ(run.steps[i].founded, want.founded) << "object " << i;
+    classes.push_back(want.cls);
+  }
+  EXPECT_EQ(run.partition, PartitionOf(classes, class_count));
+}
+
+TEST(ComputeThreshold, StepsThresholdAndClasses) {
+  struct Case {
+    const char* name;
+    FeatureTable table;
+    int N;
+    Real threshold;
+    std::vector<StepCase> steps;
+    int class_count;
+  } cases[] = {
+      {"worked example",
+       TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}),
+       4,
+       5,
+       {{{0}, 1, false}, {{1}, 1, false}, {{10}, 2, true}, {{6, 4}, 2, false}},
+       2},
+      // Object 3 lies at 5 from both prototypes and joins the lower class; object 2 at 8
+      // and object 4 at 12 are not below the threshold 6 and found classes.
+      {"tie below the threshold",
+       TableOf({{0, 0}, {8, 0}, {4, 3}, {-12, 0}}),
+       4,
+       6,
+       {{{0}, 1, false}, {{8}, 2, true}, {{5, 5}, 1, false}, {{12, 20}, 3, true}},
+       3},
+      // Threshold 2; object 3 lies exactly at 2 from prototype 1: that founds a class.
+      {"distance equal to the threshold",
+       TableOf({{0, 0}, {4, 0}, {2, 0}}),
+       3,
+       2,
+       {{{0}, 1, false}, {{4}, 2, true}, {{2, 2}, 3, true}},
+       3},
+      // Threshold 0: nothing is below it, object 1 founds class 2 and class 1 stays empty.
+      {"all objects equal",
+       TableOf({{2, 2}, {2, 2}, {2, 2}}),
+       3,
+       0,
+       {{{0}, 2, true}, {{0, 0}, 3, true}, {{0, 0, 0}, 4, true}},
+       4},
+      {"two objects", TableOf({{1, 1}, {4, 5}}), 2, 2.5, {{{0}, 1, false}, {{5}, 2, true}}, 2},
+      {"two equal objects",
+       TableOf({{1, 1}, {1, 1}}),
+       2,
+       0,
+       {{{0}, 2, true}, {{0, 0}, 3, true}},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ThresholdRun run = ComputeThreshold(c.table, c.N, 2);
+    EXPECT_EQ(run.threshold, c.threshold);
+    ExpectSteps(run, c.steps, c.class_count);
+  }
+}
+
+TEST(ComputeThreshold, FiftyEqualObjectsMakeNoFiftyFirstClass) {
+  FeatureTable table{};
+  for (int i = 1; i <= 50; ++i) table[i][1] = table[i][2] = 3;
+  const ThresholdRun run = ComputeThreshold(table, 50, 2);
+  EXPECT_EQ(run.partition.ClassCount, 50);
+  for (int i = 1; i <= 49; ++i) {
+    EXPECT_EQ(run.steps[i].cls, i + 1) << "object " << i;
+    EXPECT_TRUE(run.steps[i].founded) << "object " << i;
+    EXPECT_EQ(run.steps[i].distances, std::vector<Real>(static_cast<std::size_t>(i), 0.0));
+  }
+  // With all fifty classes in use the last object joins its nearest, the lowest of equals.
+  EXPECT_EQ(run.steps[50].distances, std::vector<Real>(50, 0.0));
+  EXPECT_EQ(run.steps[50].cls, 1);
+  EXPECT_FALSE(run.steps[50].founded);
+  EXPECT_EQ(run.partition.ClassOf[50], 1);
+}
+
+TEST(ComputeThreshold, OnlyTheFirstMFeaturesCount) {
+  // Feature 3 would make object 2 the farthest; with M = 2 object 3 is.
+  const ThresholdRun run = ComputeThreshold(TableOf({{0, 0, 0}, {1, 0, 99}, {6, 8, 0}}), 3, 2);
+  EXPECT_EQ(run.threshold, 5);
+  ExpectSteps(run, {{{0}, 1, false}, {{1}, 1, false}, {{10}, 2, true}}, 2);
+}
+
+TEST(ShowThreshold, WorkedExampleStepsThenListing) {
+  const ThresholdRun run = ComputeThreshold(TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}), 4, 2);
+  const std::string threshold_line = "Пороговое расстояние:  5.00";
+  auto show = [&](ScriptedConsole& con) { ShowThreshold(con, run); };
+  ExpectScreensAtPauses(
+      {{0,
+        {threshold_line, "", kDistanceHeading, "", Row({{1, "1"}, {8, " 0.00"}, {70, "1"}}),
+         Row({{1, "2"}, {8, " 1.00"}, {70, "1"}}), Row({{1, "3"}, {8, "10.00"}, {70, "2 новый"}}),
+         Row({{1, "4"}, {8, " 6.00  4.00"}, {70, "2"}})}},
+       {1, {"Класс Объекты", "1     1 2", "2     3 4", "", threshold_line}}},
+      show);
+  // The listing's pause is the last wait.
+  ScriptedConsole done;
+  EXPECT_FALSE(StopsAtKey(done, 2, [&] { show(done); }));
+}
+
+TEST(ShowThreshold, StepListPagesAtTheNineteenthObjectThenEveryTwentySecond) {
+  // Object 2 founds class 2; every other object coincides with object 1.
+  FeatureTable table{};
+  table[2][1] = 2;
+  const ThresholdRun run = ComputeThreshold(table, 41, 2);
+  auto object_row = [](int i) {
+    if (i == 1) return Row({{1, "1"}, {8, " 0.00"}, {70, "1"}});
+    if (i == 2) return Row({{1, "2"}, {8, " 2.00"}, {70, "2 новый"}});
+    return Row({{1, std::to_string(i)}, {8, " 0.00  2.00"}, {70, "1"}});
+  };
+  ExpectScreensAtPauses(
+      {{0, WithRows({"Пороговое расстояние:  1.00", "", kDistanceHeading, ""}, 1, 18, object_row)},
+       {1, WithRows({}, 19, 40, object_row)},
+       {2, WithRows({}, 41, 41, object_row)},  // then the empty line and the pause
+       // The listing is not paged: class 1's members run on to the next row.
+       {3,
+        {"Класс Объекты",
+         "1     1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 2",
+         "9 30 31 32 33 34 35 36 37 38 39 40 41", "2     2", "", "Пороговое расстояние:  1.00"}}},
+      [&](ScriptedConsole& con) { ShowThreshold(con, run); });
+}
+
+TEST(ThresholdAlgorithm, LeavesThePartition) {
+  Partition result;
+  result.ClassOf[7] = 9;  // from an earlier task: the run starts afresh
+  result.ClassCount = 9;
+  ScriptedConsole con;
+  con.AddKeys({'a', 'b'});
+  ThresholdAlgorithm(con, TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}), 4, 2, result);
+  EXPECT_EQ(result, PartitionOf({1, 1, 2, 2}, 2));
+  EXPECT_EQ(con.KeysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace ct
