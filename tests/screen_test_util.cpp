@@ -54,4 +54,16 @@ std::vector<std::string> Screen(const Console& con) {
   return rows;
 }
 
+std::vector<int> Keys(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+std::vector<int> TextKeys(const std::string& utf8) {
+  std::vector<int> out;
+  for (char32_t ch : DecodeUtf8(utf8)) out.push_back(static_cast<int>(ch));
+  return out;
+}
+
 }  // namespace ct::test

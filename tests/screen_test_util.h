@@ -33,5 +33,9 @@ const std::vector<int> kDown = {kExtended, kScanDown};
 const std::vector<int> kLeft = {kExtended, kScanLeft};
 const std::vector<int> kRight = {kExtended, kScanRight};
 const std::vector<int> kDelete = {kExtended, kScanDelete};
+// Key sequences one after another.
+std::vector<int> Keys(std::initializer_list<std::vector<int>> parts);
+// The keys that typing a UTF-8 text gives: one code point a key.
+std::vector<int> TextKeys(const std::string& utf8);
 
 }  // namespace ct::test

@@ -35,7 +35,10 @@ void ReadIntField(Console& con, int min, int max, int& value, bool& esc_pressed)
     con.MoveCursor(col, row);
     for (;;) {
       const int key = con.ReadKey();
-      if (key >= '0' && key <= '9') {
+      if (key == kExtended) {
+        // Arrows, Delete and function keys have no effect here, neither code of them.
+        con.ReadKey();
+      } else if (key >= '0' && key <= '9') {
         // The field holds ten digits; more are refused rather than shown and then not read.
         if (digits.size() < kMaxDigits) {
           con.Write(static_cast<char32_t>(key));
