@@ -1,11 +1,72 @@
+#include "console/keys.h"
+#include "console/screen_primitives.h"
+#include "input/data_file_loader.h"
+#include "input/feature_table_editor.h"
+#include "input/int_field.h"
 #include "shell/menu_items.h"
 
 namespace ct {
 
-// A task cannot be entered yet: the item returns to the menu.
-void RunNewTask(Console&, SharedState&) {}
+namespace {
 
-// The editor opens only on a table typed in for the current counts.
-void RunData(Console&, SharedState&) {}
+// The on-screen table fits the screen only up to these counts; larger tasks come from a file.
+constexpr int kMaxHandObjects = 9;
+constexpr int kMaxHandFeatures = 8;
+
+// A count prompt: the text, the upper limit in its shortest form, and the field after it.
+// False when the user left the field with Esc.
+bool AskCount(Console& con, int row, const char* text, int max, int& typed, bool& esc_pressed) {
+  con.MoveCursor(6, row);
+  con.Write(text);
+  con.WriteInt(max);
+  con.Write("): ");
+  ReadIntField(con, 2, max, typed, esc_pressed);
+  return !esc_pressed;
+}
+
+}  // namespace
+
+void RunNewTask(Console& con, SharedState& state) {
+  state.EscPressed = false;
+  con.ClearWindow();
+  DrawFrame(con, 5, 5, 75, 20);
+  // The counts as typed are kept apart, so that a cancelled prompt never touches N and M.
+  int typed_n = 0;
+  int typed_m = 0;
+  if (!AskCount(con, 6, "Введите количество объектов (2 -", kMaxObjects, typed_n, state.EscPressed))
+    return;
+  if (!AskCount(con, 7, "Введите количество признаков (2 -", kMaxFeatures, typed_m,
+                state.EscPressed))
+    return;
+  state.ObjectCount = typed_n;
+  state.FeatureCount = typed_m;
+  state.HandEntered = false;
+  // A partition made before describes other data now, so it may no longer be assessed.
+  if (state.TaskState == 2) state.TaskState = 1;
+
+  con.MoveCursor(6, 8);
+  con.Write("Данные вводятся из файла (Y/N) ?");
+  const int key = ReadYesNoKey(con);
+  if (key == kEsc) return;
+  state.FeatureTable = FeatureTable{};
+  if (IsYes(key)) {
+    LoadDataFile(con, state.ObjectCount, state.FeatureCount, state.FeatureTable);
+  } else if (state.ObjectCount > kMaxHandObjects || state.FeatureCount > kMaxHandFeatures) {
+    con.MoveCursor(6, 8);
+    con.Write("Необходимо занести данные в файл");
+    Pause(con);
+    return;
+  } else {
+    EditFeatureTable(con, state.ObjectCount, state.FeatureCount, state.FeatureTable);
+    state.HandEntered = true;
+  }
+  state.TaskState = 1;
+}
+
+void RunData(Console& con, SharedState& state) {
+  if (!state.HandEntered) return;
+  state.TaskState = 1;  // a classification made before no longer counts
+  EditFeatureTable(con, state.ObjectCount, state.FeatureCount, state.FeatureTable);
+}
 
 }  // namespace ct
