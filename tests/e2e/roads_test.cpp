@@ -1,0 +1,293 @@
+// The program in a real terminal (a pseudo-terminal read back by libvterm): the title, the
+// main menu and its keys, a refusal, the exit, other sizes, signals and plain locales.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/expected_rows.h"
+#include "e2e/vterm_terminal.h"
+
+namespace ct::e2e {
+namespace {
+
+const std::string kHint = " C помощью → или ← укажите режим и нажмите <ENTER>";
+const std::string kMenuRow = RowOf({{2, "│"},
+                                    {5,
+                                     "  Новая задача    Данные    Решение    Оценка качества  "
+                                     "  Выход в DOS  "},
+                                    {79, "│"}});
+
+// The title screen as it must stand in the top left 80 x 25 cells.
+std::vector<std::string> TitleRows() {
+  std::vector<std::string> rows(25, RowOf({}));
+  rows[4] = FrameTop(10, 70);
+  for (int row = 6; row <= 17; ++row) rows[row - 1] = RowOf({{10, "│"}, {70, "│"}});
+  rows[7] = RowOf({{10, "│"}, {28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ"}, {70, "│"}});
+  rows[10] = RowOf({{10, "│"}, {33, "В УСЛОВИЯХ"}, {70, "│"}});
+  rows[14] = RowOf({{10, "│"}, {28, "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "}, {70, "│"}});
+  rows[17] = FrameBottom(10, 70);
+  return rows;
+}
+
+std::vector<std::string> MenuRows() {
+  std::vector<std::string> rows(25, RowOf({}));
+  rows[0] = FrameTop(2, 79);
+  rows[1] = kMenuRow;
+  rows[2] = FrameBottom(2, 79);
+  rows[23] = RowOf({{14, kHint}});
+  return rows;
+}
+
+// The first 80 columns of rows 1..25, and whether everything beyond them is blank.
+std::vector<std::string> ScreenRows(const VtermTerminal& term) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 25; ++row) rows.push_back(term.Text(1, row, 80));
+  return rows;
+}
+
+// Background of item `item` (1..5) highlighted on row 2, everything else black.
+std::string MenuBackground(int item) {
+  static const int kStart[] = {5, 21, 31, 42, 61, 76};
+  std::string row(80, '0');
+  for (int col = kStart[item - 1]; col < kStart[item]; ++col)
+    row[static_cast<std::size_t>(col - 1)] = '7';
+  return row;
+}
+
+std::string MenuForeground(int item) {
+  std::string row = MenuBackground(item);
+  for (char& digit : row) digit = digit == '7' ? '0' : 'F';
+  return row;
+}
+
+// The output of one picture may arrive in several pieces: wait for all of it.
+bool WaitForScreen(VtermTerminal& term, const std::vector<std::string>& rows) {
+  return term.WaitFor([&] { return ScreenRows(term) == rows; });
+}
+
+bool WaitForMenu(VtermTerminal& term, int highlighted) {
+  const std::vector<std::string> rows = MenuRows();
+  return term.WaitFor([&] {
+    return ScreenRows(term) == rows && term.RowBackground(2) == MenuBackground(highlighted);
+  });
+}
+
+void StartAtTitle(VtermTerminal& term) {
+  term.Start(CT_PROGRAM);
+  ASSERT_TRUE(WaitForScreen(term, TitleRows())) << term.Dump();
+}
+
+void StartAtMenu(VtermTerminal& term) {
+  StartAtTitle(term);
+  term.Send(" ");
+  ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
+}
+
+// After the program: the normal screen, a visible cursor, no colour, echo and lines back.
+void ExpectRestored(const VtermTerminal& term) {
+  EXPECT_FALSE(term.AlternateScreen()) << term.Dump();
+  EXPECT_TRUE(term.CursorVisible()) << term.Dump();
+  EXPECT_TRUE(term.PenIsPlain()) << term.Dump();
+  const termios modes = term.TtyModes();
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+}
+
+TEST(Roads, TitleThenMenuWithItsColours) {
+  VtermTerminal term;
+  StartAtTitle(term);
+  EXPECT_EQ(term.RowForeground(8), std::string(80, 'F')) << term.Dump();
+  EXPECT_EQ(term.RowBackground(8), std::string(80, '0')) << term.Dump();
+  EXPECT_FALSE(term.CursorVisible());
+
+  term.Send("x");
+  ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
+  EXPECT_EQ(term.RowForeground(2), MenuForeground(1)) << term.Dump();
+  EXPECT_EQ(term.RowForeground(1), std::string(80, 'F'));
+  EXPECT_EQ(term.RowBackground(24), std::string(80, '0'));
+}
+
+TEST(Roads, ArrowsMoveTheHighlightAndRingOnce) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  const int bells = term.Bells();
+  term.Press(Key::kRight);
+  ASSERT_TRUE(WaitForMenu(term, 2)) << "no stray characters from the arrow" << term.Dump();
+  EXPECT_EQ(term.RowForeground(2), MenuForeground(2));
+  EXPECT_EQ(term.Bells(), bells + 1);
+
+  term.Press(Key::kLeft);
+  term.Press(Key::kLeft);
+  ASSERT_TRUE(WaitForMenu(term, 5)) << term.Dump();
+  EXPECT_EQ(term.Bells(), bells + 3);
+}
+
+TEST(Roads, SolutionWithoutDataIsRefusedInItsBox) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  term.Press(Key::kRight);
+  term.Press(Key::kRight);
+  ASSERT_TRUE(WaitForMenu(term, 3)) << term.Dump();
+  term.Press(Key::kEnter);
+
+  std::vector<std::string> expected = MenuRows();
+  expected[10] = FrameTop(19, 60);
+  expected[11] = RowOf({{19, "│"}, {60, "│"}});
+  expected[12] = RowOf({{19, "│"}, {29, "Данные не были введены"}, {60, "│"}});
+  expected[13] = RowOf({{19, "│"}, {60, "│"}});
+  expected[14] = FrameBottom(19, 60);
+  expected[23] = RowOf({{19, "Для продолжения нажмите любую клавишу..."}});
+  ASSERT_TRUE(WaitForScreen(term, expected)) << term.Dump();
+  EXPECT_EQ(term.RowBackground(13), std::string(80, '0'));
+  EXPECT_EQ(term.RowForeground(13), std::string(80, 'F'));
+
+  // Any key: the menu again, on the item last chosen.
+  term.Send("q");
+  ASSERT_TRUE(WaitForMenu(term, 3)) << term.Dump();
+}
+
+TEST(Roads, ExitWithYesEndsWithCodeZeroAndTheTerminalGivenBack) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  term.Press(Key::kLeft);
+  ASSERT_TRUE(WaitForMenu(term, 5)) << term.Dump();
+  term.Press(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText(13, 24, "Вы хотите закончить работу (Y/N) ?")) << term.Dump();
+  const std::size_t before_exit = term.Output().size();
+  term.Send("Y");
+  const Exit end = term.WaitExit();
+  ASSERT_TRUE(end.ended) << term.Dump();
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, 0);
+  ExpectRestored(term);
+  // The last bytes: the cursor shown, the terminal's own colours back, the normal screen.
+  const std::string tail = term.Output().substr(before_exit);
+  std::size_t at = 0;
+  for (const char* sequence : {"\x1b[?25h", "\x1b[39;49m", "\x1b[?1049l"}) {
+    at = tail.find(sequence, at);
+    EXPECT_NE(at, std::string::npos) << "missing \\e" << sequence + 1 << " in order";
+  }
+}
+
+TEST(Roads, LargerTerminalShowsTheScreenTopLeftAndBlankAround) {
+  VtermTerminal term(100, 30);
+  StartAtTitle(term);
+  for (int row = 1; row <= 30; ++row) {
+    const int from = row <= 25 ? 81 : 1;
+    const int length = 100 - from + 1;
+    EXPECT_EQ(term.Text(from, row, length), std::string(static_cast<std::size_t>(length), ' '))
+        << "row " << row << term.Dump();
+    // Blank in the screen's own black, not the terminal's default colour.
+    EXPECT_EQ(term.RowBackground(row, from, length),
+              std::string(static_cast<std::size_t>(length), '0'))
+        << "row " << row;
+  }
+}
+
+TEST(Roads, SmallerTerminalShowsTheSizeNeededUntilItGrows) {
+  VtermTerminal term(80, 24);
+  term.Start(CT_PROGRAM);
+  const std::string notice = "Нужен терминал 80 x 25, сейчас 80 x 24";
+  std::vector<std::string> expected(24, RowOf({}));
+  expected[0] = RowOf({{1, notice}});
+  ASSERT_TRUE(term.WaitFor([&] {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 24; ++row) rows.push_back(term.RowText(row));
+    return rows == expected;
+  })) << term.Dump();
+  EXPECT_FALSE(term.CursorVisible());
+
+  term.Resize(80, 25);
+  ASSERT_TRUE(WaitForScreen(term, TitleRows())) << term.Dump();
+}
+
+TEST(Roads, ShrinkingAndGrowingKeepsTheScreen) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  term.Press(Key::kRight);
+  ASSERT_TRUE(WaitForMenu(term, 2)) << term.Dump();
+  term.Resize(70, 20);
+  ASSERT_TRUE(term.WaitForText(1, 1, "Нужен терминал 80 x 25, сейчас 70 x 20")) << term.Dump();
+  term.Resize(80, 25);
+  ASSERT_TRUE(WaitForMenu(term, 2)) << term.Dump();
+  // Keys still work, and reach the same menu.
+  term.Press(Key::kRight);
+  ASSERT_TRUE(WaitForMenu(term, 3)) << term.Dump();
+}
+
+TEST(Roads, StopSignalsEndWithTheirStatusAndTheTerminalGivenBack) {
+  struct Case {
+    const char* name;
+    int sig;            // sent with kill, or
+    const char* bytes;  // typed at the terminal
+    int code;
+  };
+  const Case cases[] = {
+      {"SIGTERM", SIGTERM, nullptr, 128 + SIGTERM},
+      {"SIGHUP", SIGHUP, nullptr, 128 + SIGHUP},
+      {"Ctrl-C", 0, "\x03", 128 + SIGINT},
+      {"Ctrl-\\", 0, "\x1c", 128 + SIGQUIT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VtermTerminal term;
+    StartAtMenu(term);
+    if (c.sig != 0) {
+      term.Signal(c.sig);
+    } else {
+      term.Send(c.bytes);
+    }
+    const Exit end = term.WaitExit();
+    ASSERT_TRUE(end.ended) << term.Dump();
+    EXPECT_TRUE(end.exited) << "killed by signal " << end.code;
+    EXPECT_EQ(end.code, c.code);
+    ExpectRestored(term);
+  }
+}
+
+TEST(Roads, PlainLocalesStillShowAndReadCyrillic) {
+  struct Case {
+    const char* name;
+    const char* variable;
+    const char* value;
+  };
+  for (const Case& c : {Case{"LANG=C", "LANG", "C"}, Case{"LC_ALL=C", "LC_ALL", "C"},
+                        Case{"LANG=POSIX", "LANG", "POSIX"}}) {
+    SCOPED_TRACE(c.name);
+    VtermTerminal term;
+    term.SetEnv(c.variable, c.value);
+    if (std::string(c.variable) == "LC_ALL") term.SetEnv("LANG", "C");
+    StartAtTitle(term);
+    term.Send("й");  // a Cyrillic key is one key, and ends the title like any other
+    ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
+  }
+}
+
+TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  term.Press(Key::kEnter);  // New task: the count of objects
+  ASSERT_TRUE(term.WaitForText(6, 6, "Введите количество объектов (2 -50): ")) << term.Dump();
+  // Sequences with digits in them, unknown to xterm-256color, then known ones, then keys.
+  term.Send("\x1b[99~");
+  term.Send("\x1b[1;9Q");
+  term.Send("\x1bOZ");
+  term.Send("\x1b[A");  // the arrow in the cursor-key mode that the program has not set
+  for (Key key : {Key::kF1, Key::kF5, Key::kF10, Key::kDelete, Key::kUp, Key::kDown})
+    term.Press(key);
+  term.Send("4");
+  term.Press(Key::kBackspace);
+  term.Send("17");
+  const std::string row6 =
+      RowOf({{5, "│"}, {6, "Введите количество объектов (2 -50): 17"}, {75, "│"}});
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(6) == row6; })) << term.Dump();
+  // A bare Esc leaves the field and goes back to the menu.
+  term.Press(Key::kEsc);
+  ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
+}
+
+}  // namespace
+}  // namespace ct::e2e

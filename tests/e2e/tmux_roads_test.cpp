@@ -1,0 +1,88 @@
+// The program under tmux: real key names, a shell around it, and window resizes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/tmux_terminal.h"
+
+namespace ct::e2e {
+namespace {
+
+const std::string kMenuItems =
+    " │    Новая задача    Данные    Решение    Оценка качества    Выход в DOS     │";
+const std::string kTitleLine =
+    "         │                 АЛГОРИТМЫ КЛАССИФИКАЦИИ                   │";
+
+bool AnyRowIs(const TmuxTerminal& tmux, const std::string& text) {
+  for (int row = 1; row <= 25; ++row)
+    if (tmux.Row(row) == text) return true;
+  return false;
+}
+
+// Row 2 as tmux captures it with colours: the highlighted item follows a switch to black on
+// light grey (tmux writes the colours as one SGR or two).
+bool Highlighted(const TmuxTerminal& tmux, const std::string& item) {
+  const std::vector<std::string> lines = tmux.CaptureWithColours();
+  if (lines.size() < 2) return false;
+  for (const char* on : {"\x1b[30m\x1b[47m", "\x1b[30;47m"})
+    if (lines[1].find(on + item) != std::string::npos) return true;
+  return false;
+}
+
+TEST(TmuxRoads, FromTheShellThroughTheMenuAndBackToTheShell) {
+  TmuxTerminal tmux(80, 25);
+  tmux.Start("PS1='ct$ ' exec sh");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "ct$"; })) << tmux.Dump();
+  tmux.SendText(std::string("LANG=C.UTF-8 ") + CT_PROGRAM);
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+
+  tmux.SendKeys({"Escape"});  // a bare Esc is a key like any other
+  ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
+  EXPECT_EQ(tmux.Row(2), kMenuItems);
+  // Keys without a meaning here change nothing and leave no characters behind.
+  tmux.SendKeys({"F1", "F12", "Home", "PageDown", "Tab", "Up", "Down", "C-a", "M-x"});
+  tmux.SendKeys({"Left"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Выход в DOS  "); })) << tmux.Dump();
+  EXPECT_EQ(tmux.Row(2), kMenuItems) << tmux.Dump();
+  for (int row = 4; row <= 23; ++row) EXPECT_EQ(tmux.Row(row), "") << "row " << row;
+
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(13).find("Вы хотите закончить работу (Y/N) ?") != std::string::npos;
+  })) << tmux.Dump();
+  tmux.SendKeys({"y"});
+
+  // The shell's prompt again, on the normal screen, with the cursor visible; what is typed
+  // is echoed, so the terminal's modes are back.
+  ASSERT_TRUE(tmux.WaitFor([&] { return AnyRowIs(tmux, "ct$"); })) << tmux.Dump();
+  EXPECT_EQ(tmux.Query("#{alternate_on} #{cursor_flag}"), "0 1") << tmux.Dump();
+  tmux.SendText("echo status=$?");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return AnyRowIs(tmux, "status=0"); })) << tmux.Dump();
+  EXPECT_TRUE(AnyRowIs(tmux, "ct$ echo status=$?")) << tmux.Dump();
+}
+
+TEST(TmuxRoads, WindowResizesShowTheNoticeAndBringTheScreenBack) {
+  TmuxTerminal tmux(80, 24);
+  tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 80 x 24"; }))
+      << tmux.Dump();
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
+  tmux.Resize(60, 25);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 25"; }))
+      << tmux.Dump();
+  tmux.Resize(120, 40);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2) == kMenuItems; })) << tmux.Dump();
+  EXPECT_EQ(tmux.Row(24), "              C помощью → или ← укажите режим и нажмите <ENTER>");
+  for (int row : {26, 40}) EXPECT_EQ(tmux.Row(row), "") << "row " << row << tmux.Dump();
+  tmux.SendKeys({"Right"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Данные  "); })) << tmux.Dump();
+}
+
+}  // namespace
+}  // namespace ct::e2e

@@ -1,0 +1,110 @@
+// A real terminal for end-to-end tests: the program runs in a pseudo-terminal, and what it
+// writes is fed into libvterm, so a test reads back the cells (text and PC colours), the
+// cursor and the terminal modes exactly as a terminal emulator would show them.
+//
+// Use:
+//   VtermTerminal term;                        // 80 x 25, TERM=xterm-256color, LANG=C.UTF-8
+//   term.SetEnv("LC_ALL", "C");                // before Start; UnsetEnv("TERM") likewise
+//   term.Start(CT_PROGRAM);
+//   ASSERT_TRUE(term.WaitForText(8, 28, "АЛГОРИТМЫ")) << term.Dump();
+//   term.Press(Key::kRight);                   // a key, encoded as the terminal's modes say
+//   term.Send("й");                            // or the bytes themselves
+//   ASSERT_TRUE(term.WaitFor([&] { return term.Background(21, 2) == 7; })) << term.Dump();
+//   const Exit end = term.WaitExit();          // drains the output, reaps the program
+//   EXPECT_TRUE(end.exited && end.code == 0);
+// Waits poll the screen until it shows what is expected or the timeout (a few seconds, as
+// a sanitizer build is slow) passes; nothing sleeps for a fixed time.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace ct::e2e {
+
+constexpr int kTimeoutMs = 10000;
+
+// Keys that the terminal encodes itself: an arrow is ESC O C or ESC [ C as the program has
+// set the cursor-key mode, just as a terminal emulator does it.
+enum class Key { kUp, kDown, kLeft, kRight, kEnter, kEsc, kBackspace, kDelete, kF1, kF5, kF10 };
+
+struct Exit {
+  bool ended = false;   // the program has ended within the timeout
+  bool exited = false;  // by returning from main or exit(), not killed by a signal
+  int code = -1;        // exit code, or the number of the signal that killed it
+};
+
+class VtermTerminal {
+ public:
+  explicit VtermTerminal(int cols = 80, int rows = 25);
+  ~VtermTerminal();
+  VtermTerminal(const VtermTerminal&) = delete;
+  VtermTerminal& operator=(const VtermTerminal&) = delete;
+
+  void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  void UnsetEnv(const std::string& name) { env_[name] = std::nullopt; }
+  void Start(const std::string& program);
+
+  void Send(std::string_view bytes);
+  void Press(Key key);
+  void Signal(int sig);
+  // Gives the terminal a new size; the program hears of it by SIGWINCH, as from a window.
+  void Resize(int cols, int rows);
+
+  bool WaitFor(const std::function<bool()>& done, int timeout_ms = kTimeoutMs);
+  // Waits until the text stands at (col, row).
+  bool WaitForText(int row, int col, const std::string& utf8, int timeout_ms = kTimeoutMs);
+  Exit WaitExit(int timeout_ms = kTimeoutMs);
+
+  // --- the screen, positions from (1, 1) ---
+  int Cols() const { return cols_; }
+  int Rows() const { return rows_; }
+  std::string RowText(int row) const;  // the whole row, one character per cell
+  std::string Text(int col, int row, int length) const;
+  // PC palette numbers (0..15; bold on a base colour counts as its bright half), or -1
+  // when the cell shows the terminal's default colour.
+  int Foreground(int col, int row) const;
+  int Background(int col, int row) const;
+  // One hexadecimal digit per cell from `col` for `length` cells, '-' for a default colour.
+  std::string RowForeground(int row, int col = 1, int length = -1) const;
+  std::string RowBackground(int row, int col = 1, int length = -1) const;
+  bool Reverse(int col, int row) const;
+  int CursorColumn() const;
+  int CursorRow() const;
+  bool CursorVisible() const { return cursor_visible_; }
+  bool AlternateScreen() const { return alternate_screen_; }
+  // No colour or attribute left set for what is written next.
+  bool PenIsPlain() const;
+  int Bells() const { return bells_; }
+  const std::string& Output() const { return output_; }  // every byte the program wrote
+  termios TtyModes() const;                              // the modes of the terminal now
+  std::string Dump() const;
+
+ private:
+  void Pump(int wait_ms);
+  std::string CellText(int col, int row) const;
+  friend struct VtermCallbacks;
+
+  int cols_;
+  int rows_;
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  std::map<std::string, std::optional<std::string>> env_;
+  std::string output_;
+  bool cursor_visible_ = true;
+  bool alternate_screen_ = false;
+  int bells_ = 0;
+};
+
+}  // namespace ct::e2e
