@@ -36,6 +36,18 @@ TEST(NearestPrototype, StrictlyNearestWithTheLowestClassOnTies) {
   }
 }
 
+TEST(NearestPrototype, DistancesAbove1Point7E38AreRealDistances) {
+  // Values within +-1.7E38 lie up to sqrt(M) * 3.4E38 apart: beyond 1.7E38, still nearest.
+  const Real v = 1.7e38;
+  const PrototypeTable prototypes = TableOf({{-v, -v}, {v, -v}});
+  FeatureVector object{};
+  object[1] = v;
+  object[2] = v;
+  const Assignment a = NearestPrototype(object, prototypes, 2, 2);
+  EXPECT_EQ(a.distances, (std::vector<Real>{std::sqrt(2 * (2 * v) * (2 * v)), 2 * v}));
+  EXPECT_EQ(a.nearest, 2);
+}
+
 TEST(NearestPrototype, DistancesBeyondTheRangeStillGiveAClass) {
   const Real max = std::numeric_limits<Real>::max();
   const PrototypeTable prototypes = TableOf({{-max, -max}, {-max, max}, {max, max}});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "algorithms/algorithm_test_util.h"
@@ -104,6 +105,15 @@ TEST(ComputeThreshold, FiftyEqualObjectsMakeNoFiftyFirstClass) {
   EXPECT_EQ(run.steps[50].cls, 1);
   EXPECT_FALSE(run.steps[50].founded);
   EXPECT_EQ(run.partition.ClassOf[50], 1);
+}
+
+TEST(ComputeThreshold, DistancesAbove1Point7E38) {
+  // Object 2 lies sqrt(2) * 1.7E38 from object 1, object 3 twice that from object 2.
+  const Real v = 1.7e38;
+  const Real near = std::sqrt(2 * v * v), far = std::sqrt(2 * (2 * v) * (2 * v));
+  const ThresholdRun run = ComputeThreshold(TableOf({{0, 0}, {v, v}, {-v, -v}}), 3, 2);
+  EXPECT_EQ(run.threshold, near / 2);
+  ExpectSteps(run, {{{0}, 1, false}, {{near}, 2, true}, {{near, far}, 3, true}}, 3);
 }
 
 TEST(ComputeThreshold, OnlyTheFirstMFeaturesCount) {
