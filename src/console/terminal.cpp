@@ -368,14 +368,16 @@ RawKey TerminalConsole::Impl::WaitForKey() {
     }
     if (ready == 0) continue;
     if ((input.revents & POLLIN) == 0) EndOfInput();  // hung up, or no longer readable
+    // Keys typed before a hangup still count; once they are read, the input has ended.
+    const bool hung_up = (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     const RawKey key = ReadNow(escape_delay_ms);
     if (key.kind != RawKey::kNothing) return key;
     if (errno == EINTR) continue;
-    if (errno == EIO) EndOfInput();
+    if (hung_up || errno == EIO) EndOfInput();
     // Readable with nothing to read is the end of input; otherwise the bytes read were
     // no key (an unfinished or malformed character) and are gone.
     int available = 0;
-    if (ioctl(STDIN_FILENO, FIONREAD, &available) == 0 && available == 0) {
+    if (ioctl(STDIN_FILENO, FIONREAD, &available) != 0 || available == 0) {
       struct pollfd again = {STDIN_FILENO, POLLIN, 0};
       if (poll(&again, 1, 0) > 0 && g_resized == 0) EndOfInput();
     }

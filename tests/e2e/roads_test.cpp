@@ -248,6 +248,66 @@ TEST(Roads, StopSignalsEndWithTheirStatusAndTheTerminalGivenBack) {
   }
 }
 
+TEST(Roads, AGoneTerminalEndsTheProgramPromptly) {
+  struct Case {
+    const char* name;
+    bool hangup_ignored;
+    Exit end;
+  };
+  const Case cases[] = {
+      {"hangup signal", false, {true, true, 128 + SIGHUP}},
+      // Started under nohup: no signal comes, the end of input ends the program.
+      {"hangup ignored", true, {true, true, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VtermTerminal term;
+    if (c.hangup_ignored) term.IgnoreSignal(SIGHUP);
+    StartAtMenu(term);
+    term.Hangup();
+    const Exit end = term.WaitExit();
+    EXPECT_EQ(end.ended, c.end.ended);
+    EXPECT_EQ(end.exited, c.end.exited);
+    EXPECT_EQ(end.code, c.end.code);
+  }
+}
+
+TEST(Roads, AnUncaughtExceptionGivesTheTerminalBackFirst) {
+  VtermTerminal term;
+  term.Start(CT_PROBE);
+  ASSERT_TRUE(term.WaitForText(1, 1, "probe: any key throws")) << term.Dump();
+  EXPECT_EQ(term.RowForeground(1, 1, 3), "EEE");
+  EXPECT_EQ(term.RowBackground(1, 1, 3), "111");
+  term.Send("k");
+  const Exit end = term.WaitExit();
+  ASSERT_TRUE(end.ended) << term.Dump();
+  EXPECT_FALSE(end.exited);
+  EXPECT_EQ(end.code, SIGABRT);
+  ExpectRestored(term);
+}
+
+TEST(Roads, HighlightOnTerminalsWithFewerColours) {
+  {
+    SCOPED_TRACE("8 colours: white is bold light grey");
+    VtermTerminal term;
+    term.SetEnv("TERM", "xterm");
+    StartAtMenu(term);
+    EXPECT_EQ(term.RowForeground(2), MenuForeground(1));
+  }
+  {
+    SCOPED_TRACE("no colours: the highlight in reverse video");
+    VtermTerminal term;
+    term.SetEnv("TERM", "xterm-mono");
+    term.Start(CT_PROGRAM);
+    ASSERT_TRUE(WaitForScreen(term, TitleRows())) << term.Dump();
+    term.Send(" ");
+    ASSERT_TRUE(WaitForScreen(term, MenuRows())) << term.Dump();
+    std::string reverse;
+    for (int col = 1; col <= 80; ++col) reverse.push_back(term.Reverse(col, 2) ? 'R' : '.');
+    EXPECT_EQ(reverse, std::string(4, '.') + std::string(16, 'R') + std::string(60, '.'));
+  }
+}
+
 TEST(Roads, PlainLocalesStillShowAndReadCyrillic) {
   struct Case {
     const char* name;

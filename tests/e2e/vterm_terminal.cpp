@@ -99,7 +99,7 @@ VtermTerminal::~VtermTerminal() {
   vterm_free(vt_);
 }
 
-void VtermTerminal::Start(const std::string& program) {
+void VtermTerminal::Start(const std::string& program, const std::string& argument) {
   struct winsize size = {};
   size.ws_col = static_cast<unsigned short>(cols_);
   size.ws_row = static_cast<unsigned short>(rows_);
@@ -114,7 +114,13 @@ void VtermTerminal::Start(const std::string& program) {
         unsetenv(name.c_str());
       }
     }
-    execle(program.c_str(), program.c_str(), static_cast<char*>(nullptr), environ);
+    if (ignored_signal_ != 0) signal(ignored_signal_, SIG_IGN);
+    if (argument.empty()) {
+      execle(program.c_str(), program.c_str(), static_cast<char*>(nullptr), environ);
+    } else {
+      execle(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr),
+             environ);
+    }
     _exit(127);
   }
   pid_ = pid;
@@ -165,6 +171,11 @@ void VtermTerminal::Resize(int cols, int rows) {
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
 }
 
+void VtermTerminal::Hangup() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
 void VtermTerminal::Pump(int wait_ms) {
   if (master_ < 0) return;
   struct pollfd input = {master_, POLLIN, 0};
@@ -199,7 +210,11 @@ Exit VtermTerminal::WaitExit(int timeout_ms) {
   const long long deadline = NowMs() + timeout_ms;
   int status = 0;
   while (!reaped_) {
-    Pump(10);
+    if (master_ >= 0) {
+      Pump(10);
+    } else {
+      poll(nullptr, 0, 10);
+    }
     const pid_t got = waitpid(pid_, &status, WNOHANG);
     if (got == pid_) {
       reaped_ = true;

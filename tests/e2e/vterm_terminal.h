@@ -51,13 +51,18 @@ class VtermTerminal {
 
   void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
   void UnsetEnv(const std::string& name) { env_[name] = std::nullopt; }
-  void Start(const std::string& program);
+  // The program starts with this signal ignored, as nohup would start it.
+  void IgnoreSignal(int sig) { ignored_signal_ = sig; }
+  void Start(const std::string& program, const std::string& argument = "");
 
   void Send(std::string_view bytes);
   void Press(Key key);
   void Signal(int sig);
   // Gives the terminal a new size; the program hears of it by SIGWINCH, as from a window.
   void Resize(int cols, int rows);
+  // Closes the terminal's side of the pseudo-terminal, as when its window is closed; the
+  // screen can no longer be read afterwards.
+  void Hangup();
 
   bool WaitFor(const std::function<bool()>& done, int timeout_ms = kTimeoutMs);
   // Waits until the text stands at (col, row).
@@ -100,6 +105,7 @@ class VtermTerminal {
   int master_ = -1;
   pid_t pid_ = -1;
   bool reaped_ = false;
+  int ignored_signal_ = 0;
   std::map<std::string, std::optional<std::string>> env_;
   std::string output_;
   bool cursor_visible_ = true;
