@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -344,9 +345,32 @@ TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
   const std::string row6 =
       RowOf({{5, "│"}, {6, "Введите количество объектов (2 -50): 17"}, {75, "│"}});
   ASSERT_TRUE(term.WaitFor([&] { return term.RowText(6) == row6; })) << term.Dump();
-  // A bare Esc leaves the field and goes back to the menu.
+  // A bare Esc leaves the field and goes back to the menu, in far less than the second
+  // that curses would wait by default to see whether a sequence follows.
+  const auto pressed = std::chrono::steady_clock::now();
   term.Press(Key::kEsc);
   ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(600));
+}
+
+TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  term.Press(Key::kEnter);  // New task: 2 objects, 2 features, from a file that exists
+  ASSERT_TRUE(term.WaitForText(6, 6, "Введите количество объектов")) << term.Dump();
+  term.Send("2\r");
+  ASSERT_TRUE(term.WaitForText(7, 6, "Введите количество признаков")) << term.Dump();
+  term.Send("2\r");
+  ASSERT_TRUE(term.WaitForText(8, 6, "Данные вводятся из файла (Y/N) ?")) << term.Dump();
+  term.Send("y");
+  ASSERT_TRUE(term.WaitForText(9, 6, "Файл для ввода существует (Y/N) ?")) << term.Dump();
+  term.Send("y");
+  ASSERT_TRUE(term.WaitForText(10, 6, "Введите имя файла : ")) << term.Dump();
+  // A Cyrillic letter is shown as itself; a character two columns wide as one mark, so
+  // that the frame on column 75 stays where it is.
+  term.Send("й中b");
+  const std::string row10 = RowOf({{5, "│"}, {6, "Введите имя файла : й?b"}, {75, "│"}});
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
 }
 
 }  // namespace
