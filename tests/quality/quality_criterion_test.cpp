@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "algorithms/kmeans.h"
+#include "algorithms/maximin.h"
+#include "algorithms/spectrum.h"
+#include "algorithms/threshold.h"
 #include "console/scripted_console.h"
 #include "measures/potential_fixture.h"
 #include "screen_test_util.h"
@@ -144,6 +148,47 @@ TEST(QualityCriterion, Screens) {
     for (int k = 0; k < 4; ++k) expected[3 + 2 * k] = c.rows[k];
     expected[23] = kPausePrompt;
     EXPECT_EQ(Screen(con), expected) << c.what << Dump(con);
+  }
+}
+
+// The 5 x 2 example set, (0,0) (0,1) (8,0) (4,6) (9,1), classified by each algorithm and
+// assessed. The partitions were worked by hand from the algorithms' rules: threshold 4.53
+// and maximin (prototypes 1, 5, then 4) both give {1,2} {3,5} {4}; K-means with prototypes
+// 1 and 3 gives {1,2,4} {3,5} (object 4 is equally far from both, the lower class wins);
+// Spectrum orders 1 2 4 3 5 and cuts after 2. The criteria were checked in python.
+TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
+  const FeatureTable table = TableOf({{0, 0}, {0, 1}, {8, 0}, {4, 6}, {9, 1}});
+  KMeansAnswers answers;
+  answers.class_count = 2;
+  answers.objects[1] = 1;
+  answers.objects[2] = 3;
+  struct Case {
+    const char* what;
+    Partition partition;
+    Partition expected;
+    Real j1, j2, difference, ratio;
+  };
+  const Case cases[] = {
+      {"threshold", ComputeThreshold(table, 5, 2).partition, PartitionOf({1, 1, 2, 3, 2}, 3),
+       0.202620479885804, 0.007987997103282227, 0.19463248278252177, 0.9241436316573698},
+      {"maximin", ComputeMaximin(table, 5, 2).partition, PartitionOf({1, 1, 2, 3, 2}, 3),
+       0.202620479885804, 0.007987997103282227, 0.19463248278252177, 0.9241436316573698},
+      {"K-means", ComputeKMeans(table, 5, 2, answers).partition, PartitionOf({1, 1, 2, 1, 2}, 2),
+       0.14310106197449743, 0.007299923867018249, 0.13580113810747918, 0.9029271806142214},
+      {"Spectrum", ComputeSpectrum(table, 5, 2).Classes, PartitionOf({1, 1, 2, 2, 2}, 2),
+       0.16847090287011066, 0.007633697561815975, 0.16083720530829468, 0.9133049614479913},
+  };
+  for (const Case& c : cases) {
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(c.partition.ClassOf[i], c.expected.ClassOf[i]) << c.what << " object " << i;
+    }
+    ASSERT_EQ(c.partition.ClassCount, c.expected.ClassCount) << c.what;
+    const QualityAssessment q = ComputeQuality(table, 5, 2, c.partition);
+    EXPECT_DOUBLE_EQ(q.Coefficient.A, 2.1476084533321114) << c.what;
+    EXPECT_DOUBLE_EQ(q.J1, c.j1) << c.what;
+    ExpectSameValue(q.J2, c.j2, c.what, "J2");
+    ExpectSameValue(q.Difference, c.difference, c.what, "J1-J2");
+    ExpectSameValue(q.Ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
   }
 }
 

@@ -1,0 +1,133 @@
+// The Spectrum algorithm and the quality criterion in a real terminal: the 5 x 2 example set
+// is loaded from its file, classified by Spectrum, assessed, and the figures read off the
+// pane. Figures worked out with a separate python computation of the formulas.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/tmux_terminal.h"
+
+namespace ct::e2e {
+namespace {
+
+// Waits until row `row` of the pane reads `text` (trailing blanks aside).
+testing::AssertionResult RowReads(const TmuxTerminal& tmux, int row, const std::string& text) {
+  if (tmux.WaitFor([&] { return tmux.Row(row) == text; })) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "row " << row << " is not \"" << text << "\"" << tmux.Dump();
+}
+
+TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
+  const std::filesystem::path examples =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+  TmuxTerminal tmux(80, 25);
+  // A shell around the program writes its exit code into the pane and stays there, so the
+  // line can be read after the program has gone.
+  tmux.Start("sh -c 'cd \"" + examples.string() + "\" && env LANG=C.UTF-8 " +
+             std::string(CT_PROGRAM) + "; echo \"exit code $?\"; exec sleep 60'");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("АЛГОРИТМЫ") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendKeys({"Enter"});
+
+  // New task: 5 objects, 2 features, from the file objects-5x2.txt.
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2).find("Новая задача") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(6).find("объектов") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendText("5");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(7).find("признаков") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendText("2");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("(Y/N) ?") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendText("Y");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(9).find("(Y/N) ?") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendText("Y");
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(10).find("имя файла") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendText("objects-5x2.txt");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(11).find("нормально открыт") != std::string::npos;
+  })) << tmux.Dump();
+  tmux.SendKeys({"Enter"});
+
+  // Solution, the fourth algorithm.
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2).find("Решение") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendKeys({"Right", "Right", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(8).find("Алгоритм Спектр") != std::string::npos;
+  })) << tmux.Dump();
+  tmux.SendKeys({"Down", "Down", "Down", "Enter"});
+
+  // D = 64.428/10; the sequence 1 2 4 3 5; the drop of 0.968 after object 2 opens class 2.
+  const std::vector<std::string> spectrum = {
+      "Ср.расстояние :  6.44",
+      "A= 2.15 P=   2",
+      "Последовательность элементов:",
+      " 1   2   4   3   5",
+      "",
+      "Значение потенциальной функции:",
+      "1.00000 0.31770 0.01005 0.00774 0.05236",
+      "",
+      "Последовательность дельта :",
+      "0.96836 0.23033 -5.76753",
+      "",
+      "Класс Объекты",
+      "1     1 2",
+      "2     3 4 5",
+  };
+  ASSERT_TRUE(RowReads(tmux, 24, "                  Для продолжения нажмите любую клавишу..."));
+  for (int row = 1; row <= static_cast<int>(spectrum.size()); ++row) {
+    EXPECT_TRUE(RowReads(tmux, row, spectrum[row - 1]));
+  }
+  tmux.SendKeys({"Enter"});
+
+  // Quality of the partition {1 2} {3 4 5}.
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(2).find("Оценка качества") != std::string::npos;
+  })) << tmux.Dump();
+  tmux.SendKeys({"Right", "Enter"});
+  ASSERT_TRUE(RowReads(tmux, 24, "                  Для продолжения нажмите любую клавишу..."));
+  const std::vector<std::string> quality = {
+      "Ср.расстояние :  6.44",
+      "A= 2.15 P=   2",
+      "",
+      "Средняя мера близости между векторами внутри класса J1=0.16847",
+      "",
+      "Мера близости между классами J2=0.00763",
+      "",
+      "Критерий качества J=J1-J2=0.161",
+      "",
+      "Критерий качества J=(J1-J2)/(J1+J2)=0.913",
+  };
+  for (int row = 1; row <= static_cast<int>(quality.size()); ++row) {
+    EXPECT_TRUE(RowReads(tmux, row, quality[row - 1]));
+  }
+  tmux.SendKeys({"Enter"});
+
+  // Out through the exit question.
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2).find("Выход в DOS") != std::string::npos; }))
+      << tmux.Dump();
+  tmux.SendKeys({"Right", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(13).find("закончить работу") != std::string::npos;
+  })) << tmux.Dump();
+  tmux.SendText("Y");
+  EXPECT_TRUE(tmux.WaitFor([&] {
+    for (int row = 1; row <= 25; ++row) {
+      if (tmux.Row(row) == "exit code 0") return true;
+    }
+    return false;
+  })) << tmux.Dump();
+}
+
+}  // namespace
+}  // namespace ct::e2e
