@@ -27,7 +27,8 @@ SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
     available[best.Object] = 0;
   }
 
-  // Every potential is positive, so no V(k) is 0.
+  // Every potential is positive: feature values are read within +-1.7E38, so A d^2 stays
+  // far inside the range of Real and no V(k) is 0.
   run.Drops[1] = 0;
   for (int position = 2; position <= N - 1; ++position) {
     run.Drops[position] = (run.Values[position] - run.Values[position + 1]) / run.Values[position];
