@@ -82,6 +82,15 @@ TEST(TmuxRoads, WindowResizesShowTheNoticeAndBringTheScreenBack) {
   for (int row : {26, 40}) EXPECT_EQ(tmux.Row(row), "") << "row " << row << tmux.Dump();
   tmux.SendKeys({"Right"});
   ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Данные  "); })) << tmux.Dump();
+
+  tmux.SendKeys({"Left", "Left", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(13).find("Вы хотите закончить работу (Y/N) ?") != std::string::npos;
+  })) << tmux.Dump();
+  tmux.SendKeys({"Y"});
+  const Exit end = tmux.WaitExit();
+  EXPECT_TRUE(end.ended && end.exited) << tmux.Dump();
+  EXPECT_EQ(end.code, 0);
 }
 
 }  // namespace

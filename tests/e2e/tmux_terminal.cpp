@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -34,11 +37,13 @@ std::string ShellQuoted(const std::string& text) {
 
 TmuxTerminal::TmuxTerminal(int cols, int rows)
     : socket_("ct-e2e-" + std::to_string(getpid()) + "-" + std::to_string(g_servers++)),
+      status_file_(std::filesystem::temp_directory_path() / (socket_ + ".status")),
       cols_(cols),
       rows_(rows) {}
 
 TmuxTerminal::~TmuxTerminal() {
   if (started_) Tmux({"kill-server"});
+  std::remove(status_file_.c_str());
 }
 
 std::string TmuxTerminal::Tmux(const std::vector<std::string>& args) const {
@@ -100,8 +105,9 @@ void TmuxTerminal::Start(const std::string& shell_command) {
         std::to_string(rows_),
         "-s",
         "t",
-        "exec env -u LC_ALL -u LC_CTYPE -u LINES -u COLUMNS TERM=tmux-256color sh -c " +
-            ShellQuoted(shell_command)});
+        "env -u LC_ALL -u LC_CTYPE -u LINES -u COLUMNS TERM=tmux-256color sh -c " +
+            ShellQuoted(shell_command) + "; s=$?; echo $s > " + ShellQuoted(status_file_) +
+            "; exit $s"});
 }
 
 void TmuxTerminal::SendKeys(const std::vector<std::string>& key_names) {
@@ -140,6 +146,20 @@ std::string TmuxTerminal::Query(const std::string& format) const {
   std::string text = Tmux({"display-message", "-p", "-t", "t", format});
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
+}
+
+Exit TmuxTerminal::WaitExit(int timeout_ms) const {
+  Exit result;
+  WaitFor(
+      [&] {
+        std::ifstream file(status_file_);
+        int code = -1;
+        if (!(file >> code)) return false;
+        result = Exit{true, true, code};
+        return true;
+      },
+      timeout_ms);
+  return result;
 }
 
 bool TmuxTerminal::WaitFor(const std::function<bool()>& done, int timeout_ms) const {

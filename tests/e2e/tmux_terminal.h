@@ -38,6 +38,10 @@ class TmuxTerminal {
   // The pane as tmux captures it, with the colour escapes it uses (capture-pane -e).
   std::vector<std::string> CaptureWithColours() const;
   std::string Query(const std::string& format) const;
+  // Waits until the command has ended; its status as the shell reports it (128 + n after
+  // signal n). The status is written to a file of this instance, as tmux itself does not
+  // always learn it.
+  Exit WaitExit(int timeout_ms = kTimeoutMs) const;
   bool WaitFor(const std::function<bool()>& done, int timeout_ms = kTimeoutMs) const;
   std::string Dump() const;
 
@@ -47,6 +51,7 @@ class TmuxTerminal {
   std::vector<std::string> Capture(bool colours) const;
 
   std::string socket_;
+  std::string status_file_;
   int cols_;
   int rows_;
   bool started_ = false;
