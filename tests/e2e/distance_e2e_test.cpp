@@ -1,0 +1,133 @@
+// The maximin and K-means algorithms in a real terminal: the 5 x 2 example set is loaded
+// from its file through the menus, classified by maximin, then by K-means with 2 classes
+// from objects 1 and 3, to "Классификация окончательная". The figures were worked out
+// with a separate python computation of both algorithms.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/expected_rows.h"
+#include "e2e/tmux_terminal.h"
+
+namespace ct::e2e {
+namespace {
+
+const std::string kPausePrompt = "                  Для продолжения нажмите любую клавишу...";
+
+std::string Trimmed(std::string row) {
+  while (!row.empty() && row.back() == ' ') row.pop_back();
+  return row;
+}
+
+// Wait until `row` contains `text`, then type `typed` and send the `keys`.
+struct Step {
+  int row;
+  std::string text;
+  std::string typed;
+  std::vector<std::string> keys;
+};
+
+void Follow(TmuxTerminal& tmux, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(s.row).find(s.text) != std::string::npos; }))
+        << "row " << s.row << " never showed \"" << s.text << "\"" << tmux.Dump();
+    if (!s.typed.empty()) tmux.SendText(s.typed);
+    if (!s.keys.empty()) tmux.SendKeys(s.keys);
+  }
+}
+
+// Waits for a screen at the pause prompt, compares rows 1.. with `rows`, then goes on.
+void ExpectPausedScreen(TmuxTerminal& tmux, const std::vector<std::string>& rows) {
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(24) == kPausePrompt && tmux.Row(1) == Trimmed(rows[0]);
+  })) << tmux.Dump();
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row)
+    EXPECT_EQ(tmux.Row(row), Trimmed(rows[static_cast<std::size_t>(row - 1)]))
+        << "row " << row << tmux.Dump();
+  tmux.SendKeys({"Enter"});
+}
+
+std::string ObjectRow(int object, const std::string& distances, int cls) {
+  return RowOf({{1, std::to_string(object)}, {8, distances}, {70, std::to_string(cls)}});
+}
+
+TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
+  const std::filesystem::path examples =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+  TmuxTerminal tmux(80, 25);
+  // tmux does not always learn the exit status of a pane's process, so a shell around the
+  // program writes it into the pane.
+  tmux.Start("cd '" + examples.string() + "' && env LANG=C.UTF-8 " + std::string(CT_PROGRAM) +
+             "; echo \"exit code $?\"; exec sleep 60");
+  Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}},
+                {2, "Новая задача", "", {"Enter"}},
+                {6, "объектов", "5", {"Enter"}},
+                {7, "признаков", "2", {"Enter"}},
+                {8, "(Y/N) ?", "Y", {}},
+                {9, "(Y/N) ?", "Y", {}},
+                {10, "имя файла", "objects-5x2.txt", {"Enter"}},
+                {11, "нормально открыт", "", {"Enter"}},
+                {2, "Решение", "", {"Right", "Right", "Enter"}},
+                {8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
+
+  const std::string heading =
+      RowOf({{1, "Объект"}, {8, "Расстояния до прототипов"}, {70, "Класс"}});
+  const std::string maximin_heading =
+      RowOf({{1, "Класс"}, {7, "Объекты"}, {45, "Самый дальний"}, {60, "Расстояние"}});
+  ExpectPausedScreen(tmux, {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
+                            "Пороговое расстояние:  4.53", "", heading, RowOf({{8, "  1    2"}}),
+                            ObjectRow(1, " 0.00  9.06", 1), ObjectRow(2, " 1.00  9.00", 1),
+                            ObjectRow(3, " 8.00  1.41", 2), ObjectRow(4, " 7.21  7.07", 2),
+                            ObjectRow(5, " 9.06  0.00", 2)});
+  ExpectPausedScreen(tmux,
+                     {maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
+                      RowOf({{1, "2"}, {7, "3 4 5"}, {45, "4"}, {60, " 7.07 *"}}),
+                      "Есть превышение порогового расстояния", "Требуется новая классификация"});
+  ExpectPausedScreen(tmux,
+                     {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
+                      "3        (4.00,6.00)", "Пороговое расстояние:  3.89", "", heading,
+                      RowOf({{8, "  1    2    3"}}), ObjectRow(1, " 0.00  9.06  7.21", 1),
+                      ObjectRow(2, " 1.00  9.00  6.40", 1), ObjectRow(3, " 8.00  1.41  7.21", 2),
+                      ObjectRow(4, " 7.21  7.07  0.00", 3), ObjectRow(5, " 9.06  0.00  7.07", 2)});
+  ExpectPausedScreen(
+      tmux, {maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
+             RowOf({{1, "2"}, {7, "3 5"}, {45, "3"}, {60, " 1.41"}}),
+             RowOf({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}), "Классификация окончательная"});
+
+  // The main menu reopens on "  Решение  "; the third algorithm.
+  Follow(tmux, {{2, "Решение", "", {"Enter"}},
+                {7, "Алгоритм К средних", "", {"Down", "Down", "Enter"}},
+                {1, "Введите количество классов (2 -5):", "2", {"Enter"}},
+                {3, "Класс 1:", "1", {"Enter"}},
+                {4, "Класс 2:", "3", {"Enter"}}});
+  const std::string kmeans_heading = RowOf({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});
+  ExpectPausedScreen(tmux, {"Введите количество классов (2 -5): 2",
+                            "Вводите номера объектов - исходных прототипов", "Класс 1: 1",
+                            "Класс 2: 3", "Исходные прототипы", "Класс    Прототип",
+                            "1        (0.00, 0.00)", "2        (8.00, 0.00)"});
+  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), ObjectRow(1, " 0.00  8.00", 1),
+                            ObjectRow(2, " 1.00  8.06", 1), ObjectRow(3, " 8.00  0.00", 2),
+                            ObjectRow(4, " 7.21  7.21", 1), ObjectRow(5, " 9.06  1.41", 2)});
+  ExpectPausedScreen(tmux, {kmeans_heading, RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
+                            RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}),
+                            "Получены новые прототипы", "Требуется новая классификация"});
+  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), ObjectRow(1, " 2.69  8.51", 1),
+                            ObjectRow(2, " 1.89  8.51", 1), ObjectRow(3, " 7.06  0.71", 2),
+                            ObjectRow(4, " 4.53  7.11", 1), ObjectRow(5, " 7.78  0.71", 2)});
+  ExpectPausedScreen(
+      tmux, {kmeans_heading, RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
+             RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}), "Классификация окончательная"});
+
+  Follow(tmux,
+         {{2, "Выход в DOS", "", {"Right", "Right", "Enter"}}, {13, "закончить работу", "Y", {}}});
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    for (int row = 1; row <= 25; ++row)
+      if (tmux.Row(row) == "exit code 0") return true;
+    return false;
+  })) << tmux.Dump();
+}
+
+}  // namespace
+}  // namespace ct::e2e
