@@ -57,10 +57,7 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
   const std::filesystem::path examples =
       std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
   TmuxTerminal tmux(80, 25);
-  // tmux does not always learn the exit status of a pane's process, so a shell around the
-  // program writes it into the pane.
-  tmux.Start("cd '" + examples.string() + "' && env LANG=C.UTF-8 " + std::string(CT_PROGRAM) +
-             "; echo \"exit code $?\"; exec sleep 60");
+  tmux.Start("cd '" + examples.string() + "' && exec env LANG=C.UTF-8 " + std::string(CT_PROGRAM));
   Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}},
                 {2, "Новая задача", "", {"Enter"}},
                 {6, "объектов", "5", {"Enter"}},
@@ -122,11 +119,10 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
 
   Follow(tmux,
          {{2, "Выход в DOS", "", {"Right", "Right", "Enter"}}, {13, "закончить работу", "Y", {}}});
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    for (int row = 1; row <= 25; ++row)
-      if (tmux.Row(row) == "exit code 0") return true;
-    return false;
-  })) << tmux.Dump();
+  const Exit end = tmux.WaitExit();
+  ASSERT_TRUE(end.ended) << tmux.Dump();
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, 0);
 }
 
 }  // namespace
