@@ -9,14 +9,6 @@
 
 namespace ct {
 
-namespace {
-
-void WriteText(Console& con, const std::u32string& text) {
-  for (char32_t ch : text) con.Write(ch);
-}
-
-}  // namespace
-
 int BarMenu(Console& con, int row, int count, const MenuItems& items, int current) {
   SetCursorVisible(con, false);
   std::u32string text[5];
@@ -30,12 +22,7 @@ int BarMenu(Console& con, int row, int count, const MenuItems& items, int curren
   int gap = static_cast<int>(std::lround(static_cast<double>(78 - total) / count)) - 1;
   if (gap < 0) gap = 0;
 
-  con.MoveCursor(14, 24);
-  con.Write(" C помощью ");
-  con.Write(U'→');
-  con.Write(" или ");
-  con.Write(U'←');
-  con.Write(" укажите режим и нажмите <ENTER>");
+  WriteMenuHint(con, U'→', U'←');
   DrawFrame(con, 2, row - 1, 79, row + 1);
 
   const int start = static_cast<int>(std::lround(gap / 2.0)) + 5;
@@ -48,14 +35,14 @@ int BarMenu(Console& con, int row, int count, const MenuItems& items, int curren
       SetColors(con, 15, 0);
     }
     column[i - 1] = con.CursorColumn();
-    WriteText(con, text[i - 1]);
+    WriteMenuText(con, text[i - 1]);
     SetColors(con, 15, 0);
   }
 
   auto rewrite = [&](int item, int fg, int bg) {
     con.MoveCursor(column[item - 1], row);
     SetColors(con, fg, bg);
-    WriteText(con, text[item - 1]);
+    WriteMenuText(con, text[item - 1]);
   };
 
   int selected = current;

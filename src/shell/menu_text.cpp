@@ -10,4 +10,17 @@ std::u32string MenuItemText(std::string_view item) {
   return text;
 }
 
+void WriteMenuText(Console& con, const std::u32string& text) {
+  for (char32_t ch : text) con.Write(ch);
+}
+
+void WriteMenuHint(Console& con, char32_t forward, char32_t back) {
+  con.MoveCursor(14, 24);
+  con.Write(" C помощью ");
+  con.Write(forward);
+  con.Write(" или ");
+  con.Write(back);
+  con.Write(" укажите режим и нажмите <ENTER>");
+}
+
 }  // namespace ct

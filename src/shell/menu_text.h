@@ -1,13 +1,20 @@
-// Menu item texts are cut to 22 characters, counted as characters, not bytes.
+// What the two menus share: item texts cut to 22 characters (counted as characters, not
+// bytes), and the hint line on row 24 that names the two arrows that move the highlight.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "console/console.h"
 
 namespace ct {
 
 constexpr std::size_t kMaxItemLength = 22;
 
 std::u32string MenuItemText(std::string_view item);
+void WriteMenuText(Console& con, const std::u32string& text);
+// " C помощью <forward> или <back> укажите режим и нажмите <ENTER>" at column 14 of row 24;
+// the C is the Latin capital letter.
+void WriteMenuHint(Console& con, char32_t forward, char32_t back);
 
 }  // namespace ct

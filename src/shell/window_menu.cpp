@@ -19,12 +19,7 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
   }
   DrawFrame(con, x - 1, y, x + width, y + count + 1);
 
-  con.MoveCursor(14, 24);
-  con.Write(" C помощью ");
-  con.Write(U'↓');
-  con.Write(" или ");
-  con.Write(U'↑');
-  con.Write(" укажите режим и нажмите <ENTER>");
+  WriteMenuHint(con, U'↓', U'↑');
   con.MoveCursor(24, 23);
   con.Write(" Выход в главное меню - <ESC>");
 
@@ -32,7 +27,7 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
   auto write_item = [&](int item, int fg, int bg) {
     SetColors(con, fg, bg);
     con.MoveCursor(x, y + item);
-    for (char32_t ch : text[item - 1]) con.Write(ch);
+    WriteMenuText(con, text[item - 1]);
   };
   for (int i = 1; i <= count; ++i) {
     if (i == 1) {

@@ -115,7 +115,7 @@ void TmuxTerminal::SendKeys(const std::vector<std::string>& key_names) {
 }
 
 void TmuxTerminal::SendText(const std::string& text) {
-  Tmux({"send-keys", "-t", "t", "-l", text});
+  Tmux({"send-keys", "-t", "t", "-l", "--", text});
 }
 
 void TmuxTerminal::Resize(int cols, int rows) {
