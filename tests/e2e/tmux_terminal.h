@@ -6,10 +6,12 @@
 // Use:
 //   TmuxTerminal tmux(80, 25);
 //   tmux.Start("exec env LANG=C.UTF-8 " + std::string(CT_PROGRAM));
-//   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("АЛГОРИТМЫ") != npos; })) <<
-//   tmux.Dump(); tmux.SendKeys({"Right", "Enter"});         // tmux key names, or SendText for
-//   literal text tmux.Resize(80, 24); tmux.Query("#{cursor_flag}");              // any tmux format
-//   about the pane
+//   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("АЛГОРИТМЫ") != npos; }))
+//       << tmux.Dump();
+//   tmux.SendKeys({"Right", "Enter"});  // tmux key names
+//   tmux.SendText("examples/objects-5x2.txt");  // literal text
+//   tmux.Resize(80, 24);
+//   tmux.Query("#{cursor_flag}");  // any tmux format about the pane
 #pragma once
 
 #include <functional>
