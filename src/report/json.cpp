@@ -1,0 +1,156 @@
+#include "report/json.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace ct {
+
+Json Json::Bool(bool value) {
+  Json j;
+  j.kind_ = Kind::kBool;
+  j.bool_ = value;
+  return j;
+}
+
+Json Json::Number(Real value) {
+  Json j;
+  if (!std::isfinite(value)) return j;
+  j.kind_ = Kind::kNumber;
+  j.number_ = value;
+  return j;
+}
+
+Json Json::Int(long long value) {
+  Json j;
+  j.kind_ = Kind::kInt;
+  j.int_ = value;
+  return j;
+}
+
+Json Json::String(std::string_view utf8) {
+  Json j;
+  j.kind_ = Kind::kString;
+  j.string_ = utf8;
+  return j;
+}
+
+Json Json::Array() {
+  Json j;
+  j.kind_ = Kind::kArray;
+  return j;
+}
+
+Json Json::Object() {
+  Json j;
+  j.kind_ = Kind::kObject;
+  return j;
+}
+
+Json& Json::Push(Json value) {
+  items_.push_back(std::move(value));
+  return *this;
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+  members_.emplace_back(std::string(key), std::move(value));
+  return *this;
+}
+
+namespace {
+
+void WriteString(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+// The shortest text that reads back as the same double.
+void WriteNumber(std::string& out, Real value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, error == std::errc{} ? end : buffer);
+}
+
+}  // namespace
+
+void Json::Write(std::string& out, int indent) const {
+  const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
+  switch (kind_) {
+    case Kind::kNull:
+      out += "null";
+      return;
+    case Kind::kBool:
+      out += bool_ ? "true" : "false";
+      return;
+    case Kind::kNumber:
+      WriteNumber(out, number_);
+      return;
+    case Kind::kInt:
+      out += std::to_string(int_);
+      return;
+    case Kind::kString:
+      WriteString(out, string_);
+      return;
+    case Kind::kArray: {
+      bool plain = true;
+      for (const Json& item : items_) plain = plain && item.Plain();
+      out += '[';
+      for (std::size_t k = 0; k < items_.size(); ++k) {
+        if (k > 0) out += plain ? ", " : ",";
+        if (!plain) out += "\n" + inner;
+        items_[k].Write(out, indent + 2);
+      }
+      if (!plain && !items_.empty())
+        out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+      out += ']';
+      return;
+    }
+    case Kind::kObject: {
+      out += '{';
+      for (std::size_t k = 0; k < members_.size(); ++k) {
+        if (k > 0) out += ',';
+        out += "\n" + inner;
+        WriteString(out, members_[k].first);
+        out += ": ";
+        members_[k].second.Write(out, indent + 2);
+      }
+      if (!members_.empty()) out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+      out += '}';
+      return;
+    }
+  }
+}
+
+std::string Json::Text() const {
+  std::string out;
+  Write(out, 0);
+  out += '\n';
+  return out;
+}
+
+Json NumberArray(const std::vector<Real>& values) {
+  Json array = Json::Array();
+  for (Real v : values) array.Push(Json::Number(v));
+  return array;
+}
+
+Json IntArray(const std::vector<int>& values) {
+  Json array = Json::Array();
+  for (int v : values) array.Push(Json::Int(v));
+  return array;
+}
+
+}  // namespace ct

@@ -1,0 +1,201 @@
+#include "report/report_json.h"
+
+#include <optional>
+
+#include "report/json.h"
+
+namespace ct {
+
+namespace {
+
+Json Features(const FeatureVector& v, int M) {
+  Json array = Json::Array();
+  for (int k = 1; k <= M; ++k) array.Push(Json::Number(v[k]));
+  return array;
+}
+
+Json Prototypes(const PrototypeTable& prototypes, int count, int M) {
+  Json array = Json::Array();
+  for (int k = 1; k <= count; ++k) array.Push(Features(prototypes[k], M));
+  return array;
+}
+
+Json Optional(const std::optional<Real>& value) {
+  return value ? Json::Number(*value) : Json();
+}
+
+// What the screen says at the end of a pass.
+Json Verdict(bool final, const char* reason) {
+  Json lines = Json::Array();
+  if (final) return lines.Push(Json::String("Классификация окончательная"));
+  return lines.Push(Json::String(reason)).Push(Json::String("Требуется новая классификация"));
+}
+
+Json ObjectRow(int object, const std::vector<Real>& distances, int cls) {
+  return Json::Object()
+      .Set("object", Json::Int(object))
+      .Set("distances", NumberArray(distances))
+      .Set("class", Json::Int(cls));
+}
+
+Json ThresholdPasses(const ThresholdRun& run, const FeatureTable& table, int M) {
+  Json objects = Json::Array();
+  for (int i = 1; i <= run.object_count; ++i) {
+    const ThresholdStep& step = run.steps[i];
+    objects.Push(ObjectRow(i, step.distances, step.cls).Set("founded", Json::Bool(step.founded)));
+  }
+  return Json::Array().Push(Json::Object()
+                                .Set("pass", Json::Int(1))
+                                .Set("threshold", Json::Number(run.threshold))
+                                .Set("prototypes", Prototypes(ThresholdPrototypes(run, table),
+                                                              run.partition.ClassCount, M))
+                                .Set("objects", std::move(objects))
+                                .Set("final", Json::Bool(true)));
+}
+
+Json MaximinPasses(const MaximinRun& run) {
+  Json passes = Json::Array();
+  int number = 0;
+  for (const MaximinPass& pass : run.passes) {
+    Json objects = Json::Array();
+    for (int i = 1; i <= run.object_count; ++i)
+      objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
+    Json classes = Json::Array();
+    for (int k = 1; k <= pass.class_count; ++k) {
+      const MaximinClass& cls = pass.classes[k];
+      classes.Push(Json::Object()
+                       .Set("class", Json::Int(k))
+                       .Set("members", IntArray(cls.members))
+                       .Set("farthest", Json::Int(cls.farthest))
+                       .Set("distance", Json::Number(cls.distance))
+                       .Set("beyond", Json::Bool(cls.beyond)));
+    }
+    passes.Push(
+        Json::Object()
+            .Set("pass", Json::Int(++number))
+            .Set("threshold", Json::Number(pass.threshold))
+            .Set("prototypes", Prototypes(pass.prototypes, pass.class_count, run.feature_count))
+            .Set("objects", std::move(objects))
+            .Set("classes", std::move(classes))
+            .Set("final", Json::Bool(pass.final))
+            .Set("verdict", Verdict(pass.final, "Есть превышение порогового расстояния")));
+  }
+  return passes;
+}
+
+Json KMeansPasses(const KMeansRun& run) {
+  const int M = run.feature_count;
+  Json passes = Json::Array();
+  PrototypeTable before = run.initial;
+  int before_count = run.initial_count;
+  int number = 0;
+  for (const KMeansPass& pass : run.passes) {
+    Json objects = Json::Array();
+    OneBased<bool, kMaxClasses> chosen{};
+    for (int i = 1; i <= run.object_count; ++i) {
+      objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
+      chosen[pass.rows[i].nearest] = true;
+    }
+    std::vector<int> dropped;
+    for (int k = 1; k <= pass.class_count; ++k)
+      if (!chosen[k]) dropped.push_back(k);
+    Json classes = Json::Array();
+    for (int k = 1; k <= pass.kept_count; ++k)
+      classes.Push(Json::Object()
+                       .Set("class", Json::Int(k))
+                       .Set("members", IntArray(pass.members[k]))
+                       .Set("prototype", Features(pass.prototypes[k], M)));
+    passes.Push(Json::Object()
+                    .Set("pass", Json::Int(++number))
+                    .Set("prototypes", Prototypes(before, before_count, M))
+                    .Set("objects", std::move(objects))
+                    .Set("dropped", IntArray(dropped))
+                    .Set("classes", std::move(classes))
+                    .Set("final", Json::Bool(pass.final))
+                    .Set("verdict", Verdict(pass.final, "Получены новые прототипы")));
+    before = pass.prototypes;
+    before_count = pass.kept_count;
+  }
+  return passes;
+}
+
+Json SpectrumPasses(const SpectrumRun& run) {
+  std::vector<int> sequence;
+  std::vector<Real> values, drops;
+  for (int k = 1; k <= run.N; ++k) {
+    sequence.push_back(run.Sequence[k]);
+    values.push_back(run.Values[k]);
+  }
+  for (int k = 2; k <= run.N - 1; ++k) drops.push_back(run.Drops[k]);
+  Json classes = Json::Array();
+  for (int c = 1; c <= run.Classes.ClassCount; ++c) {
+    std::vector<int> members;
+    for (int i = 1; i <= run.N; ++i)
+      if (run.Classes.ClassOf[i] == c) members.push_back(i);
+    classes.Push(Json::Object().Set("class", Json::Int(c)).Set("members", IntArray(members)));
+  }
+  return Json::Array().Push(Json::Object()
+                                .Set("pass", Json::Int(1))
+                                .Set("mean_distance", Json::Number(run.Coefficient.MeanDistance))
+                                .Set("A", Json::Number(run.Coefficient.A))
+                                .Set("sequence", IntArray(sequence))
+                                .Set("values", NumberArray(values))
+                                .Set("drops", NumberArray(drops))
+                                .Set("classes", std::move(classes))
+                                .Set("final", Json::Bool(true)));
+}
+
+}  // namespace
+
+std::string ReportJson(const ReportRun& run) {
+  Json values = Json::Array();
+  for (int i = 1; i <= run.N; ++i) values.Push(Features(run.table[i], run.M));
+  Json out = Json::Object();
+  out.Set("algorithm", Json::String(AlgorithmName(run.algorithm)));
+  out.Set("task", Json::Object()
+                      .Set("N", Json::Int(run.N))
+                      .Set("M", Json::Int(run.M))
+                      .Set("values", std::move(values)));
+  if (run.algorithm == ReportAlgorithm::kKMeans) {
+    std::vector<int> objects;
+    for (int k = 1; k <= run.answers.class_count; ++k) objects.push_back(run.answers.objects[k]);
+    out.Set("answers", Json::Object()
+                           .Set("ClassCount", Json::Int(run.answers.class_count))
+                           .Set("prototypes", IntArray(objects)));
+  }
+
+  Json passes;
+  if (const auto* r = std::get_if<ThresholdRun>(&run.passes))
+    passes = ThresholdPasses(*r, run.table, run.M);
+  if (const auto* r = std::get_if<MaximinRun>(&run.passes)) passes = MaximinPasses(*r);
+  if (const auto* r = std::get_if<KMeansRun>(&run.passes)) passes = KMeansPasses(*r);
+  if (const auto* r = std::get_if<SpectrumRun>(&run.passes)) passes = SpectrumPasses(*r);
+  out.Set("passes", std::move(passes));
+
+  std::vector<int> class_of;
+  for (int i = 1; i <= run.N; ++i) class_of.push_back(run.partition.ClassOf[i]);
+  out.Set("partition", Json::Object()
+                           .Set("ClassOf", IntArray(class_of))
+                           .Set("ClassCount", Json::Int(run.partition.ClassCount)));
+
+  const QualityAssessment& q = run.quality;
+  std::vector<int> sizes;
+  std::vector<Real> within;
+  for (int c = 1; c <= q.ClassCount; ++c) {
+    sizes.push_back(q.Members[c]);
+    within.push_back(q.WithinClass[c]);
+  }
+  out.Set("quality", Json::Object()
+                         .Set("mean_distance", Json::Number(q.Coefficient.MeanDistance))
+                         .Set("A", Json::Number(q.Coefficient.A))
+                         .Set("P", Json::Int(2))
+                         .Set("class_sizes", IntArray(sizes))
+                         .Set("within_class", NumberArray(within))
+                         .Set("J1", Json::Number(q.J1))
+                         .Set("J2", Optional(q.J2))
+                         .Set("J1_minus_J2", Optional(q.Difference))
+                         .Set("ratio", Optional(q.Ratio)));
+  return out.Text();
+}
+
+}  // namespace ct

@@ -1,0 +1,383 @@
+#include "report/svg_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "measures/distance.h"
+
+namespace ct {
+
+namespace {
+
+constexpr int kPictureWidth = 800;
+constexpr int kMinPictureHeight = 600;
+constexpr int kLegendLeft = 600;
+constexpr int kLegendTop = 80;
+constexpr int kLegendRow = 20;
+
+std::string Fixed(Real value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+}
+
+std::string Px(Real value) {
+  return Fixed(value, 2);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '"') {
+      out += "&quot;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The figures of the quality screen in its own forms (7:5 and 5:3).
+std::string Criteria(const QualityAssessment& q) {
+  std::string text = "J1=" + Fixed(q.J1, 5);
+  if (!q.J2) return text + ", J2 и критерии не определены: меньше двух непустых классов";
+  return text + ", J2=" + Fixed(*q.J2, 5) + ", J=J1-J2=" + Fixed(*q.Difference, 3) +
+         ", J=(J1-J2)/(J1+J2)=" + Fixed(*q.Ratio, 3);
+}
+
+struct Point {
+  Real x, y;
+};
+
+// A prototype or centroid marked in the plot, in the colour of its class.
+struct Mark {
+  FeatureVector at;
+  int cls;
+};
+
+// A step from one prototype to the next: moved (K-means) or added (maximin).
+struct Arrow {
+  FeatureVector from, to;
+  int cls;
+  std::string label;
+};
+
+struct Drawing {
+  std::vector<Mark> marks;
+  bool centroids = false;  // the marks are class centroids rather than objects
+  std::vector<Arrow> arrows;
+  const char* arrow_meaning = nullptr;
+};
+
+Drawing ThresholdDrawing(const ThresholdRun& run, const FeatureTable& table) {
+  Drawing d;
+  const PrototypeTable prototypes = ThresholdPrototypes(run, table);
+  for (int c = 1; c <= run.partition.ClassCount; ++c) d.marks.push_back({prototypes[c], c});
+  return d;
+}
+
+// Prototype 2 is added at the start, each later one in the pass whose listing found it.
+Drawing MaximinDrawing(const MaximinRun& run, const FeatureTable& table) {
+  Drawing d;
+  d.arrow_meaning = "новый прототип, № прохода";
+  const MaximinPass& first = run.passes.front();
+  if (first.class_count >= 2)
+    d.arrows.push_back({first.prototypes[1], first.prototypes[2], 2, "0"});
+  int number = 0;
+  for (const MaximinPass& pass : run.passes) {
+    ++number;
+    int added = pass.class_count;
+    for (int k = 1; k <= pass.class_count; ++k) {
+      const MaximinClass& cls = pass.classes[k];
+      if (cls.beyond)
+        d.arrows.push_back(
+            {pass.prototypes[k], table[cls.farthest], ++added, std::to_string(number)});
+    }
+  }
+  const MaximinPass& last = run.passes.back();
+  for (int k = 1; k <= last.class_count; ++k) d.marks.push_back({last.prototypes[k], k});
+  return d;
+}
+
+// Each named prototype followed through the passes: the classes that keep members move
+// down in order, and a dropped class's path ends where it was dropped.
+Drawing KMeansDrawing(const KMeansRun& run) {
+  Drawing d;
+  d.centroids = true;
+  d.arrow_meaning = "перемещение прототипа";
+  std::vector<std::vector<FeatureVector>> paths;
+  std::vector<int> path_of;  // class k of the current numbering follows path_of[k - 1]
+  for (int k = 1; k <= run.initial_count; ++k) {
+    paths.push_back({run.initial[k]});
+    path_of.push_back(k - 1);
+  }
+  for (const KMeansPass& pass : run.passes) {
+    OneBased<bool, kMaxClasses> chosen{};
+    for (int i = 1; i <= run.object_count; ++i) chosen[pass.rows[i].nearest] = true;
+    std::vector<int> kept;
+    for (int k = 1; k <= pass.class_count; ++k) {
+      if (!chosen[k]) continue;
+      kept.push_back(path_of[static_cast<std::size_t>(k - 1)]);
+      paths[static_cast<std::size_t>(kept.back())].push_back(
+          pass.prototypes[static_cast<int>(kept.size())]);
+    }
+    path_of = kept;
+  }
+  // A path keeps the colour of the class it ends in; a dropped one has none.
+  std::vector<int> final_class(paths.size(), 0);
+  for (std::size_t k = 0; k < path_of.size(); ++k)
+    final_class[static_cast<std::size_t>(path_of[k])] = static_cast<int>(k) + 1;
+  for (std::size_t p = 0; p < paths.size(); ++p)
+    for (std::size_t s = 1; s < paths[p].size(); ++s)
+      if (!(paths[p][s] == paths[p][s - 1]))
+        d.arrows.push_back({paths[p][s - 1], paths[p][s], final_class[p], ""});
+  const KMeansPass& last = run.passes.back();
+  for (int k = 1; k <= last.kept_count; ++k) d.marks.push_back({last.prototypes[k], k});
+  return d;
+}
+
+Drawing SpectrumDrawing(const SpectrumRun& run, const FeatureTable& table, int M) {
+  Drawing d;
+  d.centroids = true;
+  const Partition& p = run.Classes;
+  for (int c = 1; c <= p.ClassCount; ++c) {
+    int members = 0;
+    for (int i = 1; i <= run.N; ++i) members += p.ClassOf[i] == c;
+    if (members > 0) d.marks.push_back({ClassCentroid(table, p.ClassOf, c, members, run.N, M), c});
+  }
+  return d;
+}
+
+class Canvas {
+ public:
+  Canvas(const AxisScale& x, const AxisScale& y, int ax, int ay) : x_(x), y_(y), ax_(ax), ay_(ay) {}
+  Point At(const FeatureVector& v) const {
+    return {kPlotLeft + (v[ax_] - x_.low) / (x_.high - x_.low) * kPlotWidth,
+            kPlotTop + kPlotHeight - (v[ay_] - y_.low) / (y_.high - y_.low) * kPlotHeight};
+  }
+  Real X(Real value) const {
+    return kPlotLeft + (value - x_.low) / (x_.high - x_.low) * kPlotWidth;
+  }
+  Real Y(Real value) const {
+    return kPlotTop + kPlotHeight - (value - y_.low) / (y_.high - y_.low) * kPlotHeight;
+  }
+
+ private:
+  AxisScale x_, y_;
+  int ax_, ay_;
+};
+
+std::string Text(Real x, Real y, const std::string& text, const std::string& attributes = "") {
+  return "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\"" + attributes + ">" + Escaped(text) +
+         "</text>\n";
+}
+
+std::string Line(Point a, Point b, const std::string& attributes) {
+  return "<line x1=\"" + Px(a.x) + "\" y1=\"" + Px(a.y) + "\" x2=\"" + Px(b.x) + "\" y2=\"" +
+         Px(b.y) + "\" " + attributes + "/>\n";
+}
+
+std::string Axes(const AxisScale& xs, const AxisScale& ys, const Canvas& canvas, int ax, int ay) {
+  std::string out;
+  const Real bottom = kPlotTop + kPlotHeight;
+  const Real right = kPlotLeft + kPlotWidth;
+  for (Real t : xs.ticks) {
+    const Real x = canvas.X(t);
+    out += Line({x, kPlotTop}, {x, bottom}, "stroke=\"#e4e4e4\"");
+    out += Line({x, bottom}, {x, bottom + 5}, "stroke=\"#000\"");
+    out += Text(x, bottom + 18, TickLabel(t, xs.step), " font-size=\"11\" text-anchor=\"middle\"");
+  }
+  for (Real t : ys.ticks) {
+    const Real y = canvas.Y(t);
+    out += Line({kPlotLeft, y}, {right, y}, "stroke=\"#e4e4e4\"");
+    out += Line({kPlotLeft - 5, y}, {kPlotLeft, y}, "stroke=\"#000\"");
+    out +=
+        Text(kPlotLeft - 8, y + 4, TickLabel(t, ys.step), " font-size=\"11\" text-anchor=\"end\"");
+  }
+  out += "<rect x=\"" + std::to_string(kPlotLeft) + "\" y=\"" + std::to_string(kPlotTop) +
+         "\" width=\"" + std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kPlotHeight) +
+         "\" fill=\"none\" stroke=\"#000\"/>\n";
+  out += Text(kPlotLeft + kPlotWidth / 2.0, bottom + 40, "Признак " + std::to_string(ax),
+              " font-size=\"13\" text-anchor=\"middle\"");
+  const Real mid = kPlotTop + kPlotHeight / 2.0;
+  out +=
+      Text(22, mid, "Признак " + std::to_string(ay),
+           " font-size=\"13\" text-anchor=\"middle\" transform=\"rotate(-90 22 " + Px(mid) + ")\"");
+  return out;
+}
+
+std::string ArrowShape(Point a, Point b, const std::string& colour, const std::string& label) {
+  const Real dx = b.x - a.x, dy = b.y - a.y;
+  const Real length = std::hypot(dx, dy);
+  if (length < 1) return "";
+  const Real ux = dx / length, uy = dy / length;
+  // The head ends short of the mark it points at, so that the mark stays visible.
+  const Point tip{b.x - ux * 9, b.y - uy * 9};
+  const Point base{tip.x - ux * 10, tip.y - uy * 10};
+  std::string out =
+      Line(a, base, "stroke=\"" + colour + "\" stroke-width=\"1.6\" stroke-dasharray=\"5 3\"");
+  out += "<polygon points=\"" + Px(tip.x) + "," + Px(tip.y) + " " + Px(base.x - uy * 4) + "," +
+         Px(base.y + ux * 4) + " " + Px(base.x + uy * 4) + "," + Px(base.y - ux * 4) +
+         "\" fill=\"" + colour + "\"/>\n";
+  if (!label.empty())
+    out += Text((a.x + b.x) / 2 + 6, (a.y + b.y) / 2 - 6, label,
+                " font-size=\"11\" fill=\"" + colour + "\" font-style=\"italic\"");
+  return out;
+}
+
+std::string MarkShape(Point p, const std::string& colour, bool centroid) {
+  if (!centroid)
+    return "<rect x=\"" + Px(p.x - 10) + "\" y=\"" + Px(p.y - 10) +
+           "\" width=\"20\" height=\"20\" fill=\"none\" stroke=\"" + colour +
+           "\" stroke-width=\"2.5\"/>\n";
+  std::string out;
+  for (const char* stroke : {"stroke=\"#000\" stroke-width=\"5\"", ""}) {
+    const std::string s = *stroke ? stroke : "stroke=\"" + colour + "\" stroke-width=\"3\"";
+    out += Line({p.x - 9, p.y}, {p.x + 9, p.y}, s);
+    out += Line({p.x, p.y - 9}, {p.x, p.y + 9}, s);
+  }
+  return out;
+}
+
+std::string PointShape(Point p, const std::string& colour) {
+  return "<circle cx=\"" + Px(p.x) + "\" cy=\"" + Px(p.y) + "\" r=\"6\" fill=\"" + colour +
+         "\" stroke=\"#000\" stroke-width=\"1\"/>\n";
+}
+
+}  // namespace
+
+AxisScale ScaleFor(Real min, Real max) {
+  AxisScale s;
+  const Real span = max - min;
+  const Real pad = span > 0 ? span / 20 : (min == 0 ? 1 : std::fabs(min) / 20);
+  s.low = min - pad;
+  s.high = max + pad;
+  const Real raw = (s.high - s.low) / 6;
+  const Real magnitude = std::pow(10, std::floor(std::log10(raw)));
+  const Real r = raw / magnitude;
+  s.step = (r < 1.5 ? 1 : r < 3.5 ? 2 : r < 7.5 ? 5 : 10) * magnitude;
+  const Real first = std::ceil(s.low / s.step);
+  for (int k = 0; k < 20; ++k) {
+    const Real t = (first + k) * s.step;
+    if (t > s.high) break;
+    s.ticks.push_back(std::fabs(t) < s.step * 1e-9 ? 0 : t);
+  }
+  return s;
+}
+
+std::string TickLabel(Real value, Real step) {
+  char buffer[64];
+  if (step >= 1e-4 && std::fabs(value) < 1e7) {
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.3g", value);
+  }
+  return buffer;
+}
+
+std::string ClassColour(int cls) {
+  static const char* const kPalette[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
+                                         "#8c564b", "#e377c2", "#17becf", "#bcbd22", "#7f7f7f"};
+  constexpr int kCount = sizeof kPalette / sizeof kPalette[0];
+  if (cls < 1) return "#b0b0b0";
+  if (cls <= kCount) return kPalette[cls - 1];
+  // Beyond the palette, hues a golden angle apart keep neighbouring classes distinct.
+  const Real hue = std::fmod((cls - kCount) * 137.508, 360.0) / 60;
+  const Real chroma = 0.6, lightness = 0.45;
+  const Real x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+  Real rgb[3] = {0, 0, 0};
+  const int sector = static_cast<int>(hue);
+  const int big[] = {0, 1, 1, 2, 2, 0}, small[] = {1, 0, 2, 1, 0, 2};
+  rgb[big[sector]] = chroma;
+  rgb[small[sector]] = x;
+  char buffer[8];
+  const Real m = lightness - chroma / 2;
+  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", static_cast<int>((rgb[0] + m) * 255 + 0.5),
+                static_cast<int>((rgb[1] + m) * 255 + 0.5),
+                static_cast<int>((rgb[2] + m) * 255 + 0.5));
+  return buffer;
+}
+
+std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
+  const int N = run.N;
+  Drawing d;
+  if (const auto* r = std::get_if<ThresholdRun>(&run.passes)) d = ThresholdDrawing(*r, run.table);
+  if (const auto* r = std::get_if<MaximinRun>(&run.passes)) d = MaximinDrawing(*r, run.table);
+  if (const auto* r = std::get_if<KMeansRun>(&run.passes)) d = KMeansDrawing(*r);
+  if (const auto* r = std::get_if<SpectrumRun>(&run.passes))
+    d = SpectrumDrawing(*r, run.table, run.M);
+
+  // The axes take in the objects, the marks and every step of the paths.
+  Real min_x = run.table[1][axis_x], max_x = min_x, min_y = run.table[1][axis_y], max_y = min_y;
+  auto take = [&](const FeatureVector& v) {
+    min_x = std::min(min_x, v[axis_x]);
+    max_x = std::max(max_x, v[axis_x]);
+    min_y = std::min(min_y, v[axis_y]);
+    max_y = std::max(max_y, v[axis_y]);
+  };
+  for (int i = 1; i <= N; ++i) take(run.table[i]);
+  for (const Mark& m : d.marks) take(m.at);
+  for (const Arrow& a : d.arrows) take(a.from);
+  const AxisScale xs = ScaleFor(min_x, max_x);
+  const AxisScale ys = ScaleFor(min_y, max_y);
+  const Canvas canvas(xs, ys, axis_x, axis_y);
+
+  const int classes = run.partition.ClassCount;
+  const int legend_rows = classes + 3;
+  const int height = std::max(kMinPictureHeight, kLegendTop + kLegendRow * legend_rows + 20);
+  const std::string w = std::to_string(kPictureWidth), h = std::to_string(height);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+         "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n";
+  out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  out += Text(kPlotLeft, 26,
+              std::string(AlgorithmTitle(run.algorithm)) + ": N=" + std::to_string(N) +
+                  ", M=" + std::to_string(run.M) + ", признаки " + std::to_string(axis_x) + " и " +
+                  std::to_string(axis_y),
+              " font-size=\"16\" font-weight=\"bold\"");
+  out += Text(kPlotLeft, 48, Criteria(run.quality), " font-size=\"12\"");
+  out += Axes(xs, ys, canvas, axis_x, axis_y);
+
+  for (const Arrow& a : d.arrows)
+    out += ArrowShape(canvas.At(a.from), canvas.At(a.to), ClassColour(a.cls), a.label);
+  for (const Mark& m : d.marks) out += MarkShape(canvas.At(m.at), ClassColour(m.cls), d.centroids);
+  // Numbers first and points over them: where objects crowd, no number hides a point.
+  for (int i = 1; i <= N; ++i) {
+    const Point p = canvas.At(run.table[i]);
+    out += Text(p.x + 7, p.y - 7, std::to_string(i), " font-size=\"11\"");
+  }
+  for (int i = 1; i <= N; ++i)
+    out += PointShape(canvas.At(run.table[i]), ClassColour(run.partition.ClassOf[i]));
+
+  Real y = kLegendTop;
+  for (int c = 1; c <= classes; ++c, y += kLegendRow) {
+    int size = 0;
+    for (int i = 1; i <= N; ++i) size += run.partition.ClassOf[i] == c;
+    out += PointShape({kLegendLeft + 8, y}, ClassColour(c));
+    out += Text(kLegendLeft + 22, y + 4,
+                "Класс " + std::to_string(c) + " (объектов: " + std::to_string(size) + ")",
+                " font-size=\"12\"");
+  }
+  y += kLegendRow / 2;
+  out += MarkShape({kLegendLeft + 8, y}, "#555555", d.centroids);
+  out += Text(kLegendLeft + 22, y + 4, d.centroids ? "центроид класса" : "прототип класса",
+              " font-size=\"12\"");
+  if (d.arrow_meaning) {
+    y += kLegendRow;
+    out += ArrowShape({kLegendLeft - 12, y}, {kLegendLeft + 28, y}, "#555555", "");
+    out += Text(kLegendLeft + 22, y + 4, d.arrow_meaning, " font-size=\"12\"");
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace ct

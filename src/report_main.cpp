@@ -1,0 +1,77 @@
+// The report program: one classification of a task file, written down as the screens the
+// student sees, or as JSON, and optionally as an SVG plot. It draws with the interactive
+// program's own procedures on a console with no terminal, so it needs no terminal itself.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "console/fatal_stop.h"
+#include "report/output_file.h"
+#include "report/report_json.h"
+#include "report/report_options.h"
+#include "report/report_run.h"
+#include "report/svg_plot.h"
+#include "report/task_file.h"
+#include "report/transcript.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kOutputStatus = 1;
+constexpr int kInternalStatus = 70;
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "cluster-tutor-report: %s\n%s\n", message.c_str(), ct::kReportUsage);
+  return kUsageStatus;
+}
+
+int Run(const std::vector<std::string>& args) {
+  ct::ReportOptions options;
+  switch (ct::ParseReportOptions(args, options)) {
+    case ct::ReportRequest::kHelp:
+      std::printf("%s\n\n%s", ct::kReportUsage, ct::kReportHelp);
+      return 0;
+    case ct::ReportRequest::kVersion:
+      std::printf("cluster-tutor-report %s\n", CT_VERSION);
+      return 0;
+    case ct::ReportRequest::kReport:
+      break;
+  }
+  // The plot replaces whatever its name leads to; never the task it is drawn from.
+  if (!options.plot.empty() && ct::SameFile(options.plot, options.file))
+    throw ct::UsageError{"--plot names FILE itself"};
+
+  const ct::FeatureTable table = ct::ReadTaskFile(options.file, options.objects, options.features);
+  const ct::ReportRun run = ct::ComputeReport(options, table);
+  const std::string out = options.format == ct::ReportFormat::kJson
+                              ? ct::ReportJson(run)
+                              : ct::TranscriptText(ct::TranscriptScreens(options, table));
+  if (!options.plot.empty())
+    ct::WriteWholeFile(options.plot, ct::PlotSvg(run, options.axis_x, options.axis_y));
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    throw ct::OutputFailure{"cannot write the standard output"};
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const ct::UsageError& e) {
+    return Usage(e.message);
+  } catch (const ct::TaskFileUnopened& e) {
+    return Usage(e.message);
+  } catch (const ct::FatalStop& e) {
+    std::fprintf(stderr, "cluster-tutor-report: %s\n", e.what());
+    return e.Code();
+  } catch (const ct::OutputFailure& e) {
+    std::fprintf(stderr, "cluster-tutor-report: %s\n", e.message.c_str());
+    return kOutputStatus;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cluster-tutor-report: internal error: %s\n", e.what());
+    return kInternalStatus;
+  }
+}
