@@ -1,5 +1,6 @@
-// The two steps that the threshold, maximin and K-means algorithms share: placing an object
-// at its nearest prototype, and listing the members of a class.
+// The steps that the threshold, maximin and K-means algorithms share: placing an object at
+// its nearest prototype, finding the object farthest from object 1, and listing the members
+// of a class.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,18 @@ struct Assignment {
 // lowest class number wins.
 Assignment NearestPrototype(const FeatureVector& object, const PrototypeTable& prototypes,
                             int count, int M);
+
+// Distance(from, table[i], M) for each object i of the list, in its order.
+std::vector<Real> DistancesToObjects(const FeatureVector& from, const FeatureTable& table,
+                                     const std::vector<int>& objects, int M);
+
+struct Farthest {
+  int object = 0;  // 0 when no object lies farther than 0
+  Real distance = 0;
+};
+
+// Of the objects 2..N, the one farthest from object 1; of equal distances the first.
+Farthest FarthestFromObject1(const FeatureTable& table, int N, int M);
 
 // The objects 1..N of class `cls`, in increasing order.
 std::vector<int> MembersOf(const ClassList& class_of, int cls, int N);

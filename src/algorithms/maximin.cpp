@@ -29,15 +29,7 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
   p.ClassOf[1] = 1;
   prototypes[1] = table[1];
 
-  int farthest = 0;
-  Real greatest = 0;
-  for (int i = 2; i <= N; ++i) {
-    const Real d = Distance(table[1], table[i], M);
-    if (d > greatest) {
-      greatest = d;
-      farthest = i;
-    }
-  }
+  const auto [farthest, greatest] = FarthestFromObject1(table, N, M);
   Real threshold = greatest / 2;
   Real next_threshold = threshold;
   int K = 1;
@@ -67,12 +59,12 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
     for (int k = 1; k <= pass.class_count; ++k) {
       MaximinClass& cls = pass.classes[k];
       cls.members = MembersOf(p.ClassOf, k, N);
-      for (int i : cls.members) {
-        const Real d = Distance(prototypes[k], table[i], M);
+      const std::vector<Real> distances = DistancesToObjects(prototypes[k], table, cls.members, M);
+      for (std::size_t j = 0; j < cls.members.size(); ++j) {
         // Of equal distances the highest object number is kept.
-        if (d >= cls.distance) {
-          cls.distance = d;
-          cls.farthest = i;
+        if (distances[j] >= cls.distance) {
+          cls.distance = distances[j];
+          cls.farthest = cls.members[j];
         }
       }
       cls.beyond = cls.distance > threshold;

@@ -1,9 +1,10 @@
 #include "algorithms/threshold.h"
 
+#include <utility>
+
 #include "algorithms/algorithm_screen.h"
 #include "algorithms/assignment.h"
 #include "console/screen_primitives.h"
-#include "measures/distance.h"
 
 namespace ct {
 
@@ -16,18 +17,13 @@ ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M) {
   p.ClassOf[1] = 1;
   prototypes[1] = table[1];
 
-  Real greatest = 0;
-  for (int i = 2; i <= N; ++i) {
-    const Real d = Distance(table[1], table[i], M);
-    if (d > greatest) greatest = d;
-  }
-  run.threshold = greatest / 2;
+  run.threshold = FarthestFromObject1(table, N, M).distance / 2;
 
   for (int i = 1; i <= N; ++i) {
-    const Assignment nearest = NearestPrototype(table[i], prototypes, p.ClassCount, M);
-    ThresholdStep& step = run.steps[i];
-    step.distances = nearest.distances;
+    Assignment nearest = NearestPrototype(table[i], prototypes, p.ClassCount, M);
     const bool near_enough = nearest.NearestDistance() < run.threshold;
+    ThresholdStep& step = run.steps[i];
+    step.distances = std::move(nearest.distances);
     // Only 50 classes can be held. Fifty classes exist before the last object of a
     // 50-object task only when all its objects coincide; that object then joins its
     // nearest class instead of founding a 51st.

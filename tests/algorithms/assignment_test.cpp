@@ -60,6 +60,26 @@ TEST(NearestPrototype, DistancesBeyondTheRangeStillGiveAClass) {
   EXPECT_EQ(lost.nearest, 1);
 }
 
+TEST(FarthestFromObject1, TheFirstOfTheFarthestAndNoneWhenAllCoincide) {
+  struct Case {
+    FeatureTable table;
+    int N;
+    int object;
+    Real distance;
+  } cases[] = {
+      // Objects 3 and 4 both lie 10 from object 1: the first of them.
+      {TableOf({{0, 0}, {3, 4}, {6, 8}, {0, 10}}), 4, 3, 10},
+      {TableOf({{0, 0}, {3, 4}, {6, 8}, {0, 11}}), 4, 4, 11},
+      {TableOf({{1, 1}, {1, 1}, {1, 1}}), 3, 0, 0},    // nothing lies beyond 0
+      {TableOf({{0, 0}, {3, 4}, {0, 100}}), 2, 2, 5},  // objects beyond N do not count
+  };
+  for (const Case& c : cases) {
+    const Farthest farthest = FarthestFromObject1(c.table, c.N, 2);
+    EXPECT_EQ(farthest.object, c.object) << "N " << c.N;
+    EXPECT_EQ(farthest.distance, c.distance) << "N " << c.N;
+  }
+}
+
 TEST(MembersOf, TheClassInIncreasingOrderUpToN) {
   ClassList class_of{};
   const int classes[] = {2, 1, 2, 3, 2, 2};

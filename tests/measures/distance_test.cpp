@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <vector>
 
 #include "algorithms/algorithm_test_util.h"
 
@@ -43,6 +45,43 @@ TEST(Distance, EuclideanOverTheFirstMFeatures) {
   // A distance beyond the range itself is infinite, never a smaller number.
   const Real max = std::numeric_limits<Real>::max();
   EXPECT_TRUE(std::isinf(Distance(Vec({max, max}), Vec({-max, -max}), 2)));
+}
+
+TEST(Distances, EachRowGivesTheNumberDistanceGives) {
+  // Rows of everyday values, some whose squares leave the range of Real (the scaled road),
+  // and coinciding ones; taken in counts that fill no block, one block and several blocks
+  // of sums worked side by side.
+  FeatureTable table{};
+  for (int i = 1; i <= 20; ++i)
+    for (int k = 1; k <= kMaxFeatures; ++k)
+      table[i][k] = i % 7 == 0 ? 1e300 / (k + i) : i % 5 == 0 ? 0.25 : (i * 37 % 11) - k / 3.0;
+  const FeatureVector a = table[5];
+  for (int count : {0, 1, 3, 8, 9, 16, 20}) {
+    const FeatureVector* rows[20];
+    for (int r = 0; r < count; ++r) rows[r] = &table[r + 1];
+    for (int M : {0, 1, 7, kMaxFeatures}) {
+      std::vector<Real> out(static_cast<std::size_t>(count), -1);
+      Distances(a, {rows, out.size()}, M, out);
+      for (int r = 0; r < count; ++r) {
+        // The plain sum in feature order, as the formula reads; where it overflows, the
+        // scaled road of Distance, which its own cases above check.
+        Real sum = 0;
+        for (int k = 1; k <= M; ++k) sum += (a[k] - table[r + 1][k]) * (a[k] - table[r + 1][k]);
+        const Real expected =
+            std::isinf(std::sqrt(sum)) ? Distance(a, table[r + 1], M) : std::sqrt(sum);
+        EXPECT_EQ(out[r], expected) << "row " << r + 1 << " of " << count << ", M " << M;
+      }
+    }
+  }
+
+  const FeatureVector origin{};
+  const FeatureVector three_four = Vec({3, 4});
+  const FeatureVector* rows[] = {&three_four, &origin};
+  Real out[2];
+  Distances(origin, rows, 2, out);
+  EXPECT_EQ(out[0], 5);
+  EXPECT_EQ(out[1], 0);
+  EXPECT_THROW(Distances(origin, rows, kMaxFeatures + 1, out), std::out_of_range);
 }
 
 TEST(ClassCentroid, SumOfTheClassOverTheCount) {
