@@ -349,7 +349,6 @@ std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
 
   for (const Arrow& a : d.arrows)
     out += ArrowShape(canvas.At(a.from), canvas.At(a.to), ClassColour(a.cls), a.label);
-  for (const Mark& m : d.marks) out += MarkShape(canvas.At(m.at), ClassColour(m.cls), d.centroids);
   // Numbers first and points over them: where objects crowd, no number hides a point.
   for (int i = 1; i <= N; ++i) {
     const Point p = canvas.At(run.table[i]);
@@ -357,6 +356,8 @@ std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
   }
   for (int i = 1; i <= N; ++i)
     out += PointShape(canvas.At(run.table[i]), ClassColour(run.partition.ClassOf[i]));
+  // The marks go over the points: a centroid or prototype often stands on an object.
+  for (const Mark& m : d.marks) out += MarkShape(canvas.At(m.at), ClassColour(m.cls), d.centroids);
 
   Real y = kLegendTop;
   for (int c = 1; c <= classes; ++c, y += kLegendRow) {

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""The SVG plot rendered headless by rsvg-convert: the PNG has the picture's size, each
+object's point has the colour of its class, the final centroids are marked in their
+class's colour, and empty plot area stays white.
+
+Usage: plot_render_test.py PROGRAM RSVG_CONVERT EXAMPLES_DIR
+
+Where a point must be is worked out here from the data and the plot's layout: the plot
+area spans pixels 80..580 across and 70..530 down, and each axis runs from the smallest
+to the largest value shown with a twentieth of that range added on either side."""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+PROGRAM, RSVG, EXAMPLES = sys.argv[1:4]
+LEFT, TOP, WIDTH, HEIGHT = 80, 70, 500, 460
+CLASS_1, CLASS_2 = (0x1F, 0x77, 0xB4), (0xD6, 0x27, 0x28)
+WHITE = (255, 255, 255)
+
+
+def read_png(path):
+    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG without interlace."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b = previous[x]
+            c = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+def axis(values):
+    low, high = min(values), max(values)
+    pad = (high - low) / 20
+    return low - pad, high + pad
+
+
+def pixel(value_x, value_y, xs, ys):
+    return (int(LEFT + (value_x - xs[0]) / (xs[1] - xs[0]) * WIDTH),
+            int(TOP + HEIGHT - (value_y - ys[0]) / (ys[1] - ys[0]) * HEIGHT))
+
+
+def render(data_text, n, m, args):
+    with tempfile.TemporaryDirectory() as tmp:
+        data = os.path.join(tmp, "task.txt")
+        with open(data, "w") as f:
+            f.write(data_text)
+        svg, png = os.path.join(tmp, "plot.svg"), os.path.join(tmp, "plot.png")
+        done = subprocess.run([PROGRAM, data, "--objects", str(n), "--features", str(m), *args,
+                               "--plot", svg], capture_output=True, text=True, timeout=60)
+        assert done.returncode == 0, done.stderr
+        subprocess.run([RSVG, "--background-color=white", "-o", png, svg], check=True, timeout=60)
+        return read_png(png)
+
+
+class RenderedPlot(unittest.TestCase):
+    def assertColour(self, rows, at, colour, what):
+        got = rows[at[1]][at[0]]
+        self.assertTrue(all(abs(g - w) <= 2 for g, w in zip(got, colour)),
+                        f"{what} at {at}: {got}, not {colour}")
+
+    def test_kmeans_on_the_5_x_2_example(self):
+        with open(os.path.join(EXAMPLES, "objects-5x2.txt")) as f:
+            text = f.read()
+        points = [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)]
+        width, height, rows = render(text, 5, 2, ["--algorithm", "kmeans", "--prototypes", "1,3"])
+        self.assertEqual((width, height), (800, 600))
+        # The centroids (4/3, 7/3) and (8.5, 0.5) lie inside the objects' range.
+        xs, ys = axis([p[0] for p in points]), axis([p[1] for p in points])
+        for i, (p, colour) in enumerate(zip(points, [CLASS_1, CLASS_1, CLASS_2, CLASS_1, CLASS_2])):
+            self.assertColour(rows, pixel(*p, xs, ys), colour, f"object {i + 1}")
+        self.assertColour(rows, pixel(4 / 3, 7 / 3, xs, ys), CLASS_1, "centroid 1")
+        self.assertColour(rows, pixel(8.5, 0.5, xs, ys), CLASS_2, "centroid 2")
+        # Between the grid lines of ticks 4 and 6 across, 4 and 5 up, nothing is drawn.
+        self.assertColour(rows, pixel(5, 4.5, xs, ys), WHITE, "empty plot area")
+        self.assertColour(rows, (790, 590), WHITE, "the picture's corner")
+
+    def test_a_50_x_25_task_on_features_3_and_7(self):
+        # Two groups of 25 objects, 100 apart in every feature; within each, features 3 and
+        # 7 lay the objects on a 5 x 5 grid 4 apart, and the other features vary a little.
+        # K-means from objects 1 and 50 separates the groups: 1..25 and 26..50.
+        values = []
+        for i in range(1, 51):
+            base, j = (0 if i <= 25 else 100), (i - 1) % 25
+            row = [base + (i * k % 7) * 0.5 for k in range(1, 26)]
+            row[2], row[6] = base + (j % 5) * 4, base + (j // 5) * 4
+            values.append(row)
+        text = "\n".join(" ".join(repr(v) for v in row) for row in values) + "\n"
+        width, height, rows = render(text, 50, 25, ["--algorithm", "kmeans", "--prototypes", "1,50",
+                                                    "--axes", "3,7"])
+        self.assertEqual((width, height), (800, 600))
+        xs, ys = axis([r[2] for r in values]), axis([r[6] for r in values])
+        for i, row in enumerate(values, start=1):
+            self.assertColour(rows, pixel(row[2], row[6], xs, ys), CLASS_1 if i <= 25 else CLASS_2,
+                              f"object {i}")
+        # Between the groups and the grid lines of ticks 40 and 60, nothing is drawn.
+        self.assertColour(rows, pixel(50, 50, xs, ys), WHITE, "between the groups")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

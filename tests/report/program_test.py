@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""cluster-tutor-report as a teacher runs it: the argument errors and file failures, the
+JSON of the worked examples, the text output's layout, and where its files go.
+
+Usage: program_test.py PROGRAM EXAMPLES_DIR DATA_DIR
+
+Every figure is computed here from the formulas (math.sqrt and a small potential-function
+computation of this file's own), not taken from the program."""
+
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM, EXAMPLES, DATA = sys.argv[1:4]
+FIVE = os.path.join(EXAMPLES, "objects-5x2.txt")
+FOUR = os.path.join(EXAMPLES, "threshold-4x2.txt")
+USAGE = "usage: cluster-tutor-report FILE --objects N --features M"
+
+
+def run(*args, stdout=subprocess.PIPE):
+    return subprocess.run([PROGRAM, *args], stdout=stdout, stderr=subprocess.PIPE,
+                          text=True, timeout=60)
+
+
+def report(path, n, algorithm, *more):
+    done = run(path, "--objects", str(n), "--features", "2", "--algorithm", algorithm,
+               "--format", "json", *more)
+    assert done.returncode == 0, done.stderr
+    return json.loads(done.stdout)
+
+
+def quality(points, class_of):
+    """J1, J2 and both criteria by the potential function K = 1 / (1 + A d^2)."""
+    n = len(points)
+    pairs = [(i, j) for i in range(n) for j in range(i + 1, n)]
+    d = lambda i, j: math.dist(points[i], points[j])
+    a = sum(d(i, j) for i, j in pairs) / len(pairs) / 3
+    k = lambda i, j: 1 / (1 + a * d(i, j) ** 2)
+    j1 = 0
+    for c in set(class_of):
+        m = [i for i in range(n) if class_of[i] == c]
+        if len(m) > 1:
+            j1 += len(m) * sum(k(i, j) for i in m for j in m if i < j) * 2 / len(m) / (len(m) - 1)
+    j1 /= n
+    between = [(i, j) for i, j in pairs if class_of[i] != class_of[j]]
+    if not between:
+        return j1, None, None, None
+    j2 = sum(k(i, j) for i, j in between) / len(between)
+    return j1, j2, j1 - j2, (j1 - j2) / (j1 + j2)
+
+
+class Arguments(unittest.TestCase):
+    def test_bad_arguments_give_one_line_a_usage_line_and_2(self):
+        base = [FIVE, "--objects", "5", "--features", "2"]
+        km = base + ["--algorithm", "kmeans"]
+        cases = [
+            ([], "FILE is missing"),
+            ([FIVE, "--features", "2", "--algorithm", "threshold"], "--objects is missing"),
+            (base, "--algorithm is missing"),
+            (base + ["--algorithm"], "--algorithm needs a value"),
+            ([FIVE, "--objects", "1", "--features", "2", "--algorithm", "threshold"],
+             "--objects must be a whole number from 2 to 50, not '1'"),
+            ([FIVE, "--objects=51", "--features", "2", "--algorithm", "threshold"],
+             "--objects must be a whole number from 2 to 50, not '51'"),
+            ([FIVE, "--objects", "+5", "--features", "2", "--algorithm", "threshold"],
+             "--objects must be a whole number from 2 to 50, not '+5'"),
+            ([FIVE, "--objects", "5", "--features", "26", "--algorithm", "threshold"],
+             "--features must be a whole number from 2 to 25, not '26'"),
+            (base + ["--algorithm", "kmedoids"],
+             "--algorithm must be threshold, maximin, kmeans or spectrum, not 'kmedoids'"),
+            (km, "kmeans needs --prototypes: one object number for each class, e.g. 1,3"),
+            (km + ["--prototypes", "3"],
+             "--prototypes must name 2 to 5 objects, one for each class, not 1"),
+            (km + ["--prototypes", "1,2,3,4,5,1"],
+             "--prototypes must name 2 to 5 objects, one for each class, not 6"),
+            (km + ["--prototypes", "1,6"], "--prototypes: object 6 is outside 1..5"),
+            (km + ["--prototypes", "0,1"], "--prototypes: object 0 is outside 1..5"),
+            (km + ["--prototypes", "1,99999999999999999999"],
+             "--prototypes: object too large is outside 1..5"),
+            (km + ["--prototypes", "1,,3"],
+             "--prototypes must be whole numbers separated by commas, not '1,,3'"),
+            (base + ["--algorithm", "threshold", "--prototypes", "1,3"],
+             "--prototypes goes with --algorithm kmeans only"),
+            (base + ["--algorithm", "spectrum", "--format", "xml"],
+             "--format must be text or json, not 'xml'"),
+            (base + ["--algorithm", "spectrum", "--plot", "p.svg", "--axes", "1,3"],
+             "--axes: feature 3 is outside 1..2"),
+            (base + ["--algorithm", "spectrum", "--plot", "p.svg", "--axes", "2"],
+             "--axes must be two feature numbers, e.g. 1,2, not '2'"),
+            (base + ["--algorithm", "spectrum", "--axes", "2,1"], "--axes goes with --plot"),
+            (base + ["--algorithm", "spectrum", "--plot="], "--plot needs a file name"),
+            (base + ["--algorithm", "spectrum", "--objects", "5"], "--objects is given twice"),
+            (base + ["--algorithm", "spectrum", "--colour"], "unknown option '--colour'"),
+            (base + ["--algorithm", "spectrum", FOUR],
+             f"more than one FILE: '{FIVE}' and '{FOUR}'"),
+            (["missing.txt"] + base[1:] + ["--algorithm", "spectrum"],
+             "cannot open 'missing.txt': No such file or directory"),
+            ([DATA] + base[1:] + ["--algorithm", "spectrum"],
+             f"cannot open '{DATA}': not a regular file"),
+            (base + ["--algorithm", "spectrum", "--plot", FIVE], "--plot names FILE itself"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                done = run(*args)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                lines = done.stderr.splitlines()
+                self.assertEqual(len(lines), 2, done.stderr)
+                self.assertEqual(lines[0], "cluster-tutor-report: " + message)
+                self.assertTrue(lines[1].startswith(USAGE), lines[1])
+                self.assertEqual(done.stdout, "")
+
+    def test_help_and_version(self):
+        for flag in ["--help", "-h"]:
+            done = run(flag)
+            self.assertEqual(done.returncode, 0)
+            self.assertTrue(done.stdout.startswith(USAGE))
+            self.assertIn("--prototypes LIST", done.stdout)
+        done = run("--version")
+        self.assertEqual((done.returncode, done.stdout), (0, "cluster-tutor-report 0.1.0\n"))
+
+
+class FileFailures(unittest.TestCase):
+    def test_value_failures_stop_with_the_loader_codes_and_the_position(self):
+        cases = [
+            ("decimal-comma.txt", 2, 106,
+             "неверный числовой формат в файле «{}», объект 2, признак 1: «1,5»"),
+            ("beyond-real-range.txt", 2, 106,
+             "число вне допустимого диапазона в файле «{}», объект 2, признак 2: «-1.8E38»"),
+            ("surplus-then-garbage.txt", 3, 106,
+             "неверный числовой формат в файле «{}», объект 3, признак 2: «x,y»"),
+        ]
+        for name, n, code, message in cases:
+            with self.subTest(name=name):
+                path = os.path.join(DATA, name)
+                done = run(path, "--objects", str(n), "--features", "2", "--algorithm", "spectrum")
+                self.assertEqual(done.returncode, code)
+                self.assertEqual(done.stderr, "cluster-tutor-report: " + message.format(path) + "\n")
+                self.assertEqual(done.stdout, "")
+
+    @unittest.skipUnless(os.path.exists("/proc/self/mem"), "needs /proc")
+    def test_a_failed_read_stops_with_100(self):
+        # Reading /proc/self/mem from offset 0 fails: that page is never mapped.
+        done = run("/proc/self/mem", "--objects", "2", "--features", "2", "--algorithm", "spectrum")
+        self.assertEqual(done.returncode, 100)
+        self.assertTrue(done.stderr.startswith(
+            "cluster-tutor-report: ошибка чтения файла «/proc/self/mem», объект 1, признак 1: "),
+            done.stderr)
+
+    def test_short_texts_read_as_zeros(self):
+        cases = [
+            ("too-few-numbers.txt", [[1, 2], [3, 0], [0, 0]]),
+            ("ctrl-z-then-garbage.txt", [[1, 2], [0, 0], [0, 0]]),
+            ("empty.txt", [[0, 0], [0, 0], [0, 0]]),
+            ("signs-exponents-and-separators.txt", [[-1.5, 0.0025], [400, 7], [-2.5, 12]]),
+        ]
+        for name, values in cases:
+            with self.subTest(name=name):
+                out = report(os.path.join(DATA, name), 3, "spectrum")
+                self.assertEqual(out["task"], {"N": 3, "M": 2, "values": values})
+
+
+class WorkedExamplesAsJson(unittest.TestCase):
+    def assertClose(self, a, b, what=""):
+        if isinstance(b, (list, tuple)):
+            self.assertEqual(len(a), len(b), what)
+            for x, y in zip(a, b):
+                self.assertClose(x, y, what)
+        else:
+            self.assertAlmostEqual(a, b, places=12, msg=what)
+
+    def assertQuality(self, out, points):
+        j1, j2, difference, ratio = quality(points, out["partition"]["ClassOf"])
+        q = out["quality"]
+        self.assertClose(q["J1"], j1, "J1")
+        for key, value in [("J2", j2), ("J1_minus_J2", difference), ("ratio", ratio)]:
+            if value is None:
+                self.assertIsNone(q[key], key)
+            else:
+                self.assertClose(q[key], value, key)
+
+    def test_threshold(self):
+        out = report(FOUR, 4, "threshold")
+        self.assertEqual(out["algorithm"], "threshold")
+        (p,) = out["passes"]
+        self.assertEqual(p["threshold"], 5)
+        self.assertEqual(p["prototypes"], [[0, 0], [10, 0]])
+        self.assertEqual([(o["distances"], o["class"], o["founded"]) for o in p["objects"]],
+                         [([0], 1, False), ([1], 1, False), ([10], 2, True), ([6, 4], 2, False)])
+        self.assertEqual(out["partition"], {"ClassOf": [1, 1, 2, 2], "ClassCount": 2})
+        self.assertQuality(out, [(0, 0), (1, 0), (10, 0), (6, 0)])
+
+    def test_maximin(self):
+        out = report(FIVE, 5, "maximin")
+        first, second = out["passes"]
+        self.assertClose(first["threshold"], math.sqrt(82) / 2)
+        self.assertEqual(first["prototypes"], [[0, 0], [9, 1]])
+        self.assertEqual([o["class"] for o in first["objects"]], [1, 1, 2, 2, 2])
+        self.assertClose(first["objects"][3]["distances"], [math.sqrt(52), math.sqrt(50)])
+        self.assertEqual([(c["members"], c["farthest"], c["beyond"]) for c in first["classes"]],
+                         [([1, 2], 2, False), ([3, 4, 5], 4, True)])
+        self.assertClose([c["distance"] for c in first["classes"]], [1, math.sqrt(50)])
+        self.assertEqual((first["final"], first["verdict"]),
+                         (False, ["Есть превышение порогового расстояния",
+                                  "Требуется новая классификация"]))
+        self.assertClose(second["threshold"],
+                         (math.sqrt(82) + math.sqrt(52) + math.sqrt(50)) / 3 / 2)
+        self.assertEqual(second["prototypes"], [[0, 0], [9, 1], [4, 6]])
+        self.assertEqual([o["class"] for o in second["objects"]], [1, 1, 2, 3, 2])
+        self.assertEqual([(c["members"], c["farthest"]) for c in second["classes"]],
+                         [([1, 2], 2), ([3, 5], 3), ([4], 4)])
+        self.assertClose([c["distance"] for c in second["classes"]], [1, math.sqrt(2), 0])
+        self.assertEqual((second["final"], second["verdict"]),
+                         (True, ["Классификация окончательная"]))
+        self.assertEqual(out["partition"], {"ClassOf": [1, 1, 2, 3, 2], "ClassCount": 3})
+        self.assertQuality(out, [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)])
+
+    def test_kmeans(self):
+        out = report(FIVE, 5, "kmeans", "--prototypes", "1,3")
+        self.assertEqual(out["answers"], {"ClassCount": 2, "prototypes": [1, 3]})
+        first, second = out["passes"]
+        self.assertEqual(first["prototypes"], [[0, 0], [8, 0]])
+        # Object 4 lies at sqrt(52) from both and goes to the lower class.
+        self.assertClose(first["objects"][3]["distances"], [math.sqrt(52)] * 2)
+        self.assertEqual([o["class"] for o in first["objects"]], [1, 1, 2, 1, 2])
+        self.assertEqual(first["dropped"], [])
+        self.assertEqual([c["members"] for c in first["classes"]], [[1, 2, 4], [3, 5]])
+        centroids = [[4 / 3, 7 / 3], [8.5, 0.5]]
+        self.assertClose([c["prototype"] for c in first["classes"]], centroids)
+        self.assertEqual((first["final"], first["verdict"]),
+                         (False, ["Получены новые прототипы", "Требуется новая классификация"]))
+        self.assertClose(second["prototypes"], centroids)
+        self.assertClose(second["objects"][3]["distances"],
+                         [math.dist((4, 6), centroids[0]), math.dist((4, 6), centroids[1])])
+        self.assertEqual((second["final"], second["verdict"]),
+                         (True, ["Классификация окончательная"]))
+        self.assertEqual(out["partition"], {"ClassOf": [1, 1, 2, 1, 2], "ClassCount": 2})
+        self.assertQuality(out, [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)])
+
+    def test_kmeans_drops_a_class_without_members(self):
+        out = report(FIVE, 5, "kmeans", "--prototypes", "1,1,3")
+        self.assertEqual([o["class"] for o in out["passes"][0]["objects"]], [1, 1, 3, 1, 3])
+        self.assertEqual(out["passes"][0]["dropped"], [2])
+        self.assertEqual(out["partition"], {"ClassOf": [1, 1, 2, 1, 2], "ClassCount": 2})
+
+    def test_spectrum(self):
+        points = [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)]
+        n = len(points)
+        d = lambda i, j: math.dist(points[i], points[j])
+        mean = sum(d(i, j) for i in range(n) for j in range(i + 1, n)) / (n * (n - 1) / 2)
+        k = lambda i, j: 1 / (1 + mean / 3 * d(i, j) ** 2)
+        sequence, values = [0], [1.0]
+        while len(sequence) < n:
+            left = [j for j in range(n) if j not in sequence]
+            means = [sum(k(j, s) for s in sequence) / len(sequence) for j in left]
+            best = means.index(max(means))
+            sequence.append(left[best])
+            values.append(means[best])
+        out = report(FIVE, 5, "spectrum")
+        (p,) = out["passes"]
+        self.assertClose([p["mean_distance"], p["A"]], [mean, mean / 3])
+        self.assertEqual(p["sequence"], [s + 1 for s in sequence])
+        self.assertEqual(p["sequence"], [1, 2, 4, 3, 5])
+        self.assertClose(p["values"], values)
+        self.assertClose(p["drops"], [(values[i] - values[i + 1]) / values[i] for i in range(1, n - 1)])
+        self.assertEqual(out["partition"], {"ClassOf": [1, 1, 2, 2, 2], "ClassCount": 2})
+        self.assertQuality(out, points)
+
+    def test_one_class_leaves_the_criteria_null(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "same.txt")
+            with open(path, "w") as f:
+                f.write("1 1 1 1 1 1\n")
+            out = report(path, 3, "spectrum")
+        self.assertEqual(out["partition"], {"ClassOf": [1, 1, 1], "ClassCount": 1})
+        self.assertEqual(out["quality"]["J1"], 1)
+        for key in ["J2", "J1_minus_J2", "ratio"]:
+            self.assertIsNone(out["quality"][key], key)
+
+
+class Outputs(unittest.TestCase):
+    def test_text_is_the_screens_between_rules(self):
+        done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "kmeans",
+                   "--prototypes", "1,3")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        screens = done.stdout.split("─" * 80 + "\n")
+        # The prompts with the first prototypes, two passes of two screens, the quality.
+        self.assertEqual(len(screens), 6)
+        self.assertTrue(screens[0].startswith("Введите количество классов (2 -5): 2\n"))
+        self.assertTrue(screens[5].startswith("Ср.расстояние :  6.44\nA= 2.15 P=   2\n"))
+        self.assertNotIn("Для продолжения", done.stdout)
+
+    def test_the_plot_replaces_a_link_instead_of_writing_through_it(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            target = os.path.join(tmp, "notes.txt")
+            with open(target, "w") as f:
+                f.write("keep me\n")
+            plot = os.path.join(tmp, "plot.svg")
+            os.symlink(target, plot)
+            done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "maximin",
+                       "--plot", plot)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(target) as f:
+                self.assertEqual(f.read(), "keep me\n")
+            self.assertFalse(os.path.islink(plot))
+            with open(plot) as f:
+                self.assertTrue(f.read().startswith("<?xml"))
+            self.assertEqual(sorted(os.listdir(tmp)), ["notes.txt", "plot.svg"])
+
+    def test_write_failures_give_1(self):
+        done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "spectrum",
+                   "--plot", "/nonexistent-folder/plot.svg")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, "cluster-tutor-report: cannot write "
+                         "'/nonexistent-folder/plot.svg': No such file or directory\n")
+        if os.path.exists("/dev/full"):
+            with open("/dev/full", "w") as full:
+                done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "spectrum",
+                           stdout=full)
+            self.assertEqual(done.returncode, 1)
+            self.assertEqual(done.stderr,
+                             "cluster-tutor-report: cannot write the standard output\n")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,189 @@
+#include "report/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "algorithms/algorithm_test_util.h"
+#include "console/screen_primitives.h"
+#include "input/int_field.h"
+
+namespace ct {
+namespace {
+
+using test::kDistanceHeading;
+using test::Row;
+using test::TableOf;
+
+ReportOptions Options(ReportAlgorithm algorithm, int N, std::vector<int> prototypes = {}) {
+  ReportOptions o;
+  o.objects = N;
+  o.features = 2;
+  o.algorithm = algorithm;
+  o.prototypes = std::move(prototypes);
+  return o;
+}
+
+// The quality screen after the run; the figures were worked out separately in python from
+// the formulas of the potential function and the criteria.
+ScreenRows QualityScreen(const char* mean, const char* a, const char* j1, const char* j2,
+                         const char* difference, const char* ratio) {
+  return {std::string("Ср.расстояние : ") + mean,
+          std::string("A= ") + a + " P=   2",
+          "",
+          std::string("Средняя мера близости между векторами внутри класса J1=") + j1,
+          "",
+          std::string("Мера близости между классами J2=") + j2,
+          "",
+          std::string("Критерий качества J=J1-J2=") + difference,
+          "",
+          std::string("Критерий качества J=(J1-J2)/(J1+J2)=") + ratio};
+}
+
+const FeatureTable kFive = TableOf({{0, 0}, {0, 1}, {8, 0}, {4, 6}, {9, 1}});
+const std::string kMaximinListing =
+    Row({{1, "Класс"}, {7, "Объекты"}, {45, "Самый дальний"}, {60, "Расстояние"}});
+const std::string kKMeansListing = Row({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});
+
+struct Case {
+  const char* what;
+  ReportOptions options;
+  FeatureTable table;
+  std::vector<ScreenRows> screens;
+};
+
+// The screens are those that the screen tests of each algorithm check at its pauses, on
+// the same worked examples, followed by the quality screen.
+const Case kCases[] = {
+    {"threshold, the 4 x 2 example",
+     Options(ReportAlgorithm::kThreshold, 4),
+     TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}),
+     {{"Пороговое расстояние:  5.00", "", kDistanceHeading, "",
+       Row({{1, "1"}, {8, " 0.00"}, {70, "1"}}), Row({{1, "2"}, {8, " 1.00"}, {70, "1"}}),
+       Row({{1, "3"}, {8, "10.00"}, {70, "2 новый"}}),
+       Row({{1, "4"}, {8, " 6.00  4.00"}, {70, "2"}})},
+      {"Класс Объекты", "1     1 2", "2     3 4", "", "Пороговое расстояние:  5.00"},
+      QualityScreen(" 5.83", "1.94", "0.18538", "0.01142", "0.174", "0.884")}},
+    {"maximin, the 5 x 2 example",
+     Options(ReportAlgorithm::kMaximin, 5),
+     kFive,
+     {{"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
+       "Пороговое расстояние:  4.53", "", kDistanceHeading, Row({{8, "  1    2"}}),
+       Row({{1, "1"}, {8, " 0.00  9.06"}, {70, "1"}}),
+       Row({{1, "2"}, {8, " 1.00  9.00"}, {70, "1"}}),
+       Row({{1, "3"}, {8, " 8.00  1.41"}, {70, "2"}}),
+       Row({{1, "4"}, {8, " 7.21  7.07"}, {70, "2"}}),
+       Row({{1, "5"}, {8, " 9.06  0.00"}, {70, "2"}})},
+      {kMaximinListing, Row({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
+       Row({{1, "2"}, {7, "3 4 5"}, {45, "4"}, {60, " 7.07 *"}}),
+       "Есть превышение порогового расстояния", "Требуется новая классификация"},
+      {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)", "3        (4.00,6.00)",
+       "Пороговое расстояние:  3.89", "", kDistanceHeading, Row({{8, "  1    2    3"}}),
+       Row({{1, "1"}, {8, " 0.00  9.06  7.21"}, {70, "1"}}),
+       Row({{1, "2"}, {8, " 1.00  9.00  6.40"}, {70, "1"}}),
+       Row({{1, "3"}, {8, " 8.00  1.41  7.21"}, {70, "2"}}),
+       Row({{1, "4"}, {8, " 7.21  7.07  0.00"}, {70, "3"}}),
+       Row({{1, "5"}, {8, " 9.06  0.00  7.07"}, {70, "2"}})},
+      {kMaximinListing, Row({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
+       Row({{1, "2"}, {7, "3 5"}, {45, "3"}, {60, " 1.41"}}),
+       Row({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}), "Классификация окончательная"},
+      QualityScreen(" 6.44", "2.15", "0.20262", "0.00799", "0.195", "0.924")}},
+    {"K-means from objects 1 and 3, the 5 x 2 example",
+     Options(ReportAlgorithm::kKMeans, 5, {1, 3}),
+     kFive,
+     {{"Введите количество классов (2 -5): 2", "Вводите номера объектов - исходных прототипов",
+       "Класс 1: 1", "Класс 2: 3", "Исходные прототипы", "Класс    Прототип",
+       "1        (0.00, 0.00)", "2        (8.00, 0.00)"},
+      {kDistanceHeading, Row({{8, "  1    2"}}), Row({{1, "1"}, {8, " 0.00  8.00"}, {70, "1"}}),
+       Row({{1, "2"}, {8, " 1.00  8.06"}, {70, "1"}}),
+       Row({{1, "3"}, {8, " 8.00  0.00"}, {70, "2"}}),
+       Row({{1, "4"}, {8, " 7.21  7.21"}, {70, "1"}}),
+       Row({{1, "5"}, {8, " 9.06  1.41"}, {70, "2"}})},
+      {kKMeansListing, Row({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
+       Row({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}), "Получены новые прототипы",
+       "Требуется новая классификация"},
+      {kDistanceHeading, Row({{8, "  1    2"}}), Row({{1, "1"}, {8, " 2.69  8.51"}, {70, "1"}}),
+       Row({{1, "2"}, {8, " 1.89  8.51"}, {70, "1"}}),
+       Row({{1, "3"}, {8, " 7.06  0.71"}, {70, "2"}}),
+       Row({{1, "4"}, {8, " 4.53  7.11"}, {70, "1"}}),
+       Row({{1, "5"}, {8, " 7.78  0.71"}, {70, "2"}})},
+      {kKMeansListing, Row({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
+       Row({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}), "Классификация окончательная"},
+      QualityScreen(" 6.44", "2.15", "0.14310", "0.00730", "0.136", "0.903")}},
+    // A drop of exactly one half opens class 2, a tie goes to object 4, a rise keeps 5.
+    {"Spectrum, points 0 0 1 5 5 on a line",
+     Options(ReportAlgorithm::kSpectrum, 5),
+     TableOf({{0, 0}, {0, 0}, {1, 0}, {5, 0}, {5, 0}}),
+     {{"Ср.расстояние :  3.00", "A= 1.00 P=   2",
+       "Последовательность элементов:", " 1   2   3   4   5", "", "Значение потенциальной функции:",
+       "1.00000 1.00000 0.50000 0.04525 0.28394", "", "Последовательность дельта :",
+       "0.50000 0.90950 -5.27500", "", "Класс Объекты", "1     1 2", "2     3", "3     4 5"},
+      QualityScreen(" 3.00", "1.00", "0.80000", "0.15894", "0.641", "0.669")}},
+};
+
+TEST(TranscriptScreens, EachAlgorithmScreenByScreenThenQuality) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<ScreenRows> screens = TranscriptScreens(c.options, c.table);
+    ASSERT_EQ(screens.size(), c.screens.size());
+    for (std::size_t s = 0; s < screens.size(); ++s)
+      EXPECT_EQ(screens[s], c.screens[s]) << "screen " << s + 1;
+  }
+}
+
+TEST(TranscriptScreens, LongRunsKeepEveryPage) {
+  // 41 objects, object 2 at (2, 0) and the rest at the origin: the threshold step list
+  // pauses before objects 19 and 41, then the listing follows.
+  ReportOptions o = Options(ReportAlgorithm::kThreshold, 41);
+  FeatureTable table{};
+  table[2][1] = 2;
+  const std::vector<ScreenRows> screens = TranscriptScreens(o, table);
+  ASSERT_EQ(screens.size(), 5u);
+  EXPECT_EQ(screens[0].size(), 22u);
+  EXPECT_EQ(screens[0].back(), Row({{1, "18"}, {8, " 0.00  2.00"}, {70, "1"}}));
+  EXPECT_EQ(screens[1].front(), Row({{1, "19"}, {8, " 0.00  2.00"}, {70, "1"}}));
+  EXPECT_EQ(screens[1].back(), Row({{1, "40"}, {8, " 0.00  2.00"}, {70, "1"}}));
+  EXPECT_EQ(screens[2], ScreenRows{Row({{1, "41"}, {8, " 0.00  2.00"}, {70, "1"}})});
+  EXPECT_EQ(screens[3].front(), "Класс Объекты");
+}
+
+TEST(TranscriptText, ScreensBetweenRules) {
+  EXPECT_EQ(TranscriptText({{"a", "", "b"}, {"c"}}),
+            "a\n\nb\n" + std::string(kScreenSeparator) + "\nc\n");
+  EXPECT_EQ(DecodeUtf8(kScreenSeparator), std::u32string(80, U'─'));
+}
+
+TEST(TranscriptConsole, KeepsTheScreenAtEachPauseWithoutItsPrompt) {
+  TranscriptConsole con;
+  // Text under the prompt's columns is covered by it; the rest of row 24 stays.
+  con.MoveCursor(1, 24);
+  con.Write(std::string(80, '#'));
+  con.MoveCursor(1, 2);
+  con.Write("first");
+  Pause(con);
+  con.ClearWindow();
+  con.Write("second");
+  Pause(con);
+  ASSERT_EQ(con.Screens().size(), 2u);
+  ScreenRows first(23);
+  first[1] = "first";
+  first.push_back(std::string(18, '#') + std::string(40, ' ') + std::string(22, '#'));
+  EXPECT_EQ(con.Screens()[0], first);
+  EXPECT_EQ(con.Screens()[1], ScreenRows{"second"});
+}
+
+TEST(TranscriptConsole, TypedKeysFirstThenOnlyPausesMayAsk) {
+  TranscriptConsole con({'7', kEnter});
+  int value = 0;
+  bool esc = false;
+  ReadIntField(con, 1, 9, value, esc);
+  EXPECT_EQ(value, 7);
+  EXPECT_TRUE(con.Screens().empty()) << "typed answers keep no screen";
+  // A field with no answer left would wait for ever: it is refused instead.
+  EXPECT_THROW(ReadIntField(con, 1, 9, value, esc), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ct
