@@ -1,5 +1,6 @@
 #include "report/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -119,6 +120,11 @@ void Json::Write(std::string& out, int indent) const {
       return;
     }
     case Kind::kObject: {
+      // A small flat object, such as one object's row of a pass, reads best on one line.
+      if (const std::string line = OneLine(); !line.empty()) {
+        out += line;
+        return;
+      }
       out += '{';
       for (std::size_t k = 0; k < members_.size(); ++k) {
         if (k > 0) out += ',';
@@ -132,6 +138,23 @@ void Json::Write(std::string& out, int indent) const {
       return;
     }
   }
+}
+
+std::string Json::OneLine() const {
+  constexpr std::size_t kMaxLine = 90;
+  std::string line = "{";
+  for (const auto& [key, value] : members_) {
+    const bool flat = value.Plain() || (value.kind_ == Kind::kArray &&
+                                        std::all_of(value.items_.begin(), value.items_.end(),
+                                                    [](const Json& item) { return item.Plain(); }));
+    if (!flat) return "";
+    if (line.size() > 1) line += ", ";
+    WriteString(line, key);
+    line += ": ";
+    value.Write(line, 0);
+    if (line.size() > kMaxLine) return "";
+  }
+  return line + "}";
 }
 
 std::string Json::Text() const {

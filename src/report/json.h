@@ -1,5 +1,6 @@
 // A JSON value built in memory and written out: objects keep their members in the order
-// they were added; arrays of plain values stand on one line, everything else is indented.
+// they were added; arrays of plain values and short flat objects stand on one line,
+// everything else is indented.
 #pragma once
 
 #include <initializer_list>
@@ -33,6 +34,9 @@ class Json {
   enum class Kind { kNull, kBool, kNumber, kInt, kString, kArray, kObject };
   bool Plain() const { return kind_ != Kind::kArray && kind_ != Kind::kObject; }
   void Write(std::string& out, int indent) const;
+  // The object on one line when all its members are plain values or arrays of them and the
+  // line stays short; otherwise empty.
+  std::string OneLine() const;
 
   Kind kind_ = Kind::kNull;
   bool bool_ = false;
