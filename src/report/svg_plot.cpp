@@ -87,7 +87,7 @@ Drawing ThresholdDrawing(const ThresholdRun& run, const FeatureTable& table) {
 // Prototype 2 is added at the start, each later one in the pass whose listing found it.
 Drawing MaximinDrawing(const MaximinRun& run, const FeatureTable& table) {
   Drawing d;
-  d.arrow_meaning = "новый прототип, № прохода";
+  d.arrow_meaning = "новый прототип (проход)";
   const MaximinPass& first = run.passes.front();
   if (first.class_count >= 2)
     d.arrows.push_back({first.prototypes[1], first.prototypes[2], 2, "0"});

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The SVG plot rendered headless by rsvg-convert: the PNG has the picture's size, each
-object's point has the colour of its class, the final centroids are marked in their
-class's colour, and empty plot area stays white.
+"""The SVG plot, parsed as XML and rendered headless by rsvg-convert: the PNG has the
+picture's size, each object's point has the colour of its class, the final centroids are
+marked in their class's colour, and empty plot area stays white.
 
 Usage: plot_render_test.py PROGRAM RSVG_CONVERT EXAMPLES_DIR
 
@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 import zlib
 
 PROGRAM, RSVG, EXAMPLES = sys.argv[1:4]
@@ -84,6 +85,8 @@ def render(data_text, n, m, args):
         done = subprocess.run([PROGRAM, data, "--objects", str(n), "--features", str(m), *args,
                                "--plot", svg], capture_output=True, text=True, timeout=60)
         assert done.returncode == 0, done.stderr
+        # What a browser needs first: well-formed XML whose root is an SVG element.
+        assert ElementTree.parse(svg).getroot().tag == "{http://www.w3.org/2000/svg}svg"
         subprocess.run([RSVG, "--background-color=white", "-o", png, svg], check=True, timeout=60)
         return read_png(png)
 
