@@ -15,24 +15,24 @@ const char* const kReportUsage =
     "[--format text|json] [--plot OUT.svg] [--axes 1,2]";
 
 const char* const kReportHelp =
-    "Runs one classification of the task in FILE as cluster-tutor shows it, and writes it\n"
-    "down: every screen of the algorithm and the quality screen as text, or the same run as\n"
-    "JSON, and optionally a scatter plot of the final partition as SVG.\n"
+    "Runs one classification of the task in FILE as cluster-tutor shows it, and\n"
+    "writes it down: every screen of the algorithm and the quality screen as text,\n"
+    "or the same run as JSON, and optionally a scatter plot of the partition as SVG.\n"
     "\n"
-    "  FILE                  the task's N x M values in object order, as cluster-tutor reads them\n"
-    "  --objects N           the number of objects, 2..50\n"
-    "  --features M          the number of features, 2..25\n"
-    "  --algorithm NAME      threshold, maximin, kmeans or spectrum\n"
-    "  --prototypes LIST     kmeans only: the object of each class's first prototype, e.g. 1,3\n"
-    "                        (2..N objects, each 1..N; the count is the number of classes)\n"
-    "  --format text|json    what standard output gets; text by default\n"
-    "  --plot OUT.svg        also write a scatter plot of the partition to OUT.svg\n"
-    "  --axes X,Y            the two features the plot shows; 1,2 by default\n"
-    "  --help, --version     this text, the version\n"
+    "  FILE                the values, N x M by object, as cluster-tutor reads them\n"
+    "  --objects N         the number of objects, 2..50\n"
+    "  --features M        the number of features, 2..25\n"
+    "  --algorithm NAME    threshold, maximin, kmeans or spectrum\n"
+    "  --prototypes LIST   kmeans only: the object of each class's first prototype,\n"
+    "                      e.g. 1,3: 2..N objects, each 1..N, one for each class\n"
+    "  --format text|json  what standard output gets; text by default\n"
+    "  --plot OUT.svg      also write a scatter plot of the partition to OUT.svg\n"
+    "  --axes X,Y          the two features the plot shows; 1,2 by default\n"
+    "  --help, --version   this text; the version\n"
     "\n"
-    "Exit status: 0 done; 2 a bad argument or a FILE that cannot be opened; 106 a value in\n"
-    "FILE that is not a number or lies outside +-1.7E38; 100 FILE could not be read; 1 the\n"
-    "output could not be written.\n";
+    "Exit status: 0 done; 2 a bad argument or a FILE that cannot be opened; 106 a\n"
+    "value in FILE that is not a number or lies outside +-1.7E38; 100 FILE could not\n"
+    "be read; 1 the output could not be written.\n";
 
 namespace {
 

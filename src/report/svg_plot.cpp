@@ -238,11 +238,12 @@ std::string MarkShape(Point p, const std::string& colour, bool centroid) {
     return "<rect x=\"" + Px(p.x - 10) + "\" y=\"" + Px(p.y - 10) +
            "\" width=\"20\" height=\"20\" fill=\"none\" stroke=\"" + colour +
            "\" stroke-width=\"2.5\"/>\n";
+  // A cross in the class's colour over a wider black one, so that it shows on any point.
   std::string out;
-  for (const char* stroke : {"stroke=\"#000\" stroke-width=\"5\"", ""}) {
-    const std::string s = *stroke ? stroke : "stroke=\"" + colour + "\" stroke-width=\"3\"";
-    out += Line({p.x - 9, p.y}, {p.x + 9, p.y}, s);
-    out += Line({p.x, p.y - 9}, {p.x, p.y + 9}, s);
+  for (const std::string& stroke : {std::string("stroke=\"#000\" stroke-width=\"5\""),
+                                    "stroke=\"" + colour + "\" stroke-width=\"3\""}) {
+    out += Line({p.x - 9, p.y}, {p.x + 9, p.y}, stroke);
+    out += Line({p.x, p.y - 9}, {p.x, p.y + 9}, stroke);
   }
   return out;
 }
