@@ -1,0 +1,236 @@
+#include "monkey/invariant_checker.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "console/keys.h"
+#include "console/utf8.h"
+
+namespace ct::monkey {
+
+namespace {
+
+constexpr std::u32string_view kObjectsPrompt = U"Введите количество объектов";
+constexpr std::u32string_view kOpened = U"Файл существует и нормально открыт";
+constexpr std::u32string_view kPausePrompt = U"Для продолжения нажмите любую клавишу...";
+constexpr std::u32string_view kExitQuestion = U"Вы хотите закончить работу (Y/N) ?";
+constexpr std::u32string_view kQualityRow =
+    U"Средняя мера близости между векторами внутри класса J1=";
+constexpr std::u32string_view kEditorHint = U"Окончание ввода - ESC";
+constexpr std::u32string_view kFirstAlgorithm = U"  Пороговый алгоритм  ";
+
+[[noreturn]] void Broken(const std::string& what) {
+  throw Violation{what};
+}
+
+// The number that follows `label` in `text`; false when the label is not there.
+bool NumberAfter(const std::string& text, const std::string& label, double& value) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return false;
+  char* end = nullptr;
+  const char* start = text.c_str() + at + label.size();
+  value = std::strtod(start, &end);
+  return end != start;
+}
+
+std::string Place(int i, int j) {
+  return "object " + std::to_string(i) + ", feature " + std::to_string(j);
+}
+
+}  // namespace
+
+void Figures::Add(const Figures& other) {
+  keys += other.keys;
+  runs += other.runs;
+  files_drawn += other.files_drawn;
+  files_loaded += other.files_loaded;
+  fatal_stops += other.fatal_stops;
+  exits += other.exits;
+  for (int a = 1; a <= 4; ++a) algorithm_starts[a] += other.algorithm_starts[a];
+  quality_screens += other.quality_screens;
+  editor_screens += other.editor_screens;
+  partitions_checked += other.partitions_checked;
+}
+
+std::string CellsText(const Console& con, int row, int from, int to) {
+  std::u32string text;
+  for (int col = from; col <= to; ++col) text.push_back(con.CellAt(col, row).ch);
+  while (!text.empty() && text.back() == U' ') text.pop_back();
+  return EncodeUtf8(text);
+}
+
+bool TextAt(const Console& con, int col, int row, std::u32string_view text) {
+  if (col + static_cast<int>(text.size()) - 1 > Console::kWidth) return false;
+  for (char32_t ch : text)
+    if (con.CellAt(col++, row).ch != ch) return false;
+  return true;
+}
+
+InvariantChecker::Screen InvariantChecker::Recognise(const Console& con) const {
+  if (TextAt(con, 6, 11, kOpened) && TextAt(con, 19, 24, kPausePrompt)) return Screen::kLoaded;
+  if (TextAt(con, 6, 6, kObjectsPrompt)) return Screen::kNewTask;
+  if (TextAt(con, 1, 4, kQualityRow)) return Screen::kQuality;
+  if (TextAt(con, 1, 24, kEditorHint)) return Screen::kEditor;
+  return Screen::kOther;
+}
+
+void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
+  const int col = con.ScreenCursorColumn();
+  const int row = con.ScreenCursorRow();
+  if (col < 1 || col > Console::kWidth || row < 1 || row > Console::kHeight)
+    Broken("the cursor stands outside the screen at (" + std::to_string(col) + ", " +
+           std::to_string(row) + ")");
+  if (state.TaskState < 0 || state.TaskState > 2)
+    Broken("TaskState is " + std::to_string(state.TaskState));
+  if (state.TaskState == 2) {
+    // A classification stands: it may be assessed at any moment, so it must describe
+    // objects 1..N with classes 1..ClassCount.
+    ++figures_.partitions_checked;
+    const int n = state.ObjectCount;
+    const int count = state.Partition.ClassCount;
+    if (n < 2 || n > kMaxObjects) Broken("a partition stands for N = " + std::to_string(n));
+    if (count < 1 || count > kMaxClasses)
+      Broken("a partition stands with ClassCount " + std::to_string(count));
+    for (int i = 1; i <= n; ++i) {
+      const int cls = state.Partition.ClassOf[i];
+      if (cls < 1 || cls > count)
+        Broken("object " + std::to_string(i) + " is in class " + std::to_string(cls) + " of " +
+               std::to_string(count));
+    }
+  }
+
+  if (con.Revision() == seen_revision_) return;
+  seen_revision_ = con.Revision();
+  const Screen now = Recognise(con);
+  // The new-task screen shows what was typed at the file-name prompt, letters and all.
+  if (now != Screen::kNewTask && now != Screen::kLoaded) CheckScreenFigures(con);
+  if (now != screen_) {
+    if (now == Screen::kLoaded) CheckLoadedTable(con, state);
+    if (now == Screen::kQuality) CheckQualityFigures(con, state);
+    if (now == Screen::kEditor) ++figures_.editor_screens;
+  }
+  screen_ = now;
+}
+
+void InvariantChecker::Handing(const Console& con, int key) {
+  ++figures_.keys;
+  last_key_ = key;
+  if (key == 'Y' || key == 'y') exit_question_ = TextAt(con, 24, 13, kExitQuestion);
+  // Enter in the algorithm menu starts the highlighted algorithm.
+  if (key == kEnter && con.CellAt(19, 4).ch == U'┌' && TextAt(con, 20, 5, kFirstAlgorithm))
+    for (int item = 1; item <= 4; ++item)
+      if (con.CellAt(20, 4 + item).bg == 7) ++figures_.algorithm_starts[item];
+}
+
+void InvariantChecker::CheckScreenFigures(const Console& con) const {
+  for (int row = 1; row <= Console::kHeight; ++row) {
+    char32_t before_last = U' ';
+    char32_t last = U' ';
+    for (int col = 1; col <= Console::kWidth; ++col) {
+      char32_t ch = con.CellAt(col, row).ch;
+      if (ch >= U'A' && ch <= U'Z') ch += U'a' - U'A';
+      // A figure that is not finite is shown as a field of question marks.
+      const bool masked = ch == U'?' && last == U'?';
+      const bool spelled = (before_last == U'n' && last == U'a' && ch == U'n') ||
+                           (before_last == U'i' && last == U'n' && ch == U'f');
+      if (masked || spelled)
+        Broken("row " + std::to_string(row) + " shows a figure that is no number: \"" +
+               CellsText(con, row) + "\"");
+      before_last = last;
+      last = ch;
+    }
+  }
+}
+
+void InvariantChecker::CheckLoadedTable(const Console& con, const SharedState& state) {
+  const MonkeyFile* file = FileNamed(CellsText(con, 10, 26, 74));
+  if (file == nullptr) return;  // a name typed at random that opened some other file
+  const int n = state.ObjectCount;
+  const int m = state.FeatureCount;
+  const LoadExpectation expect = Expect(*file, n, m);
+  if (expect.stop_at != 0)
+    Broken(file->name + " loaded for " + std::to_string(n) + " x " + std::to_string(m) +
+           " although value " + std::to_string(expect.stop_at) + " is no number in range");
+  for (int i = 1; i <= kMaxObjects; ++i) {
+    for (int j = 1; j <= kMaxFeatures; ++j) {
+      const bool inside = i <= n && j <= m;
+      const Real want = inside ? expect.cells[static_cast<std::size_t>((i - 1) * m + j - 1)] : 0;
+      if (state.FeatureTable[i][j] != want)
+        Broken(file->name + " loaded for " + std::to_string(n) + " x " + std::to_string(m) + ": " +
+               Place(i, j) + " holds " + std::to_string(state.FeatureTable[i][j]) + " instead of " +
+               std::to_string(want));
+    }
+  }
+  ++figures_.files_loaded;
+}
+
+void InvariantChecker::CheckQualityFigures(const Console& con, const SharedState& state) const {
+  ++figures_.quality_screens;
+  if (state.TaskState != 2) Broken("the quality screen shows without a classification");
+  // Means of potentials lie in [0, 1]; both criteria in [-1, 1].
+  struct Figure {
+    int row;
+    const char* label;
+    double low, high;
+  };
+  static const Figure kFigures[] = {{4, "J1=", 0, 1},
+                                    {6, "J2=", 0, 1},
+                                    {8, "J=J1-J2=", -1, 1},
+                                    {10, "J=(J1-J2)/(J1+J2)=", -1, 1}};
+  for (const Figure& f : kFigures) {
+    double value = 0;
+    const std::string text = CellsText(con, f.row);
+    if (!NumberAfter(text, f.label, value)) {
+      if (f.row == 4 || text.find("не определ") == std::string::npos)
+        Broken("row " + std::to_string(f.row) + " has no figure: \"" + text + "\"");
+      continue;
+    }
+    if (!(value >= f.low && value <= f.high))
+      Broken("row " + std::to_string(f.row) + " shows a figure out of range: \"" + text + "\"");
+  }
+}
+
+void InvariantChecker::Returned(const Console& con, int exit_code) const {
+  if (!(exit_question_ && (last_key_ == 'Y' || last_key_ == 'y')))
+    Broken("the program ended without the exit question answered Y");
+  if (exit_code != 0) Broken("the program ended with code " + std::to_string(exit_code));
+  for (int row = 1; row <= Console::kHeight; ++row)
+    if (!CellsText(con, row).empty()) Broken("the screen was left with row " + std::to_string(row));
+}
+
+void InvariantChecker::Stopped(const Console& con, const SharedState& state,
+                               const FatalStop& stop) const {
+  if (!TextAt(con, 6, 11, kOpened)) Broken("a fatal stop outside the loading of a file");
+  const std::string message = stop.what();
+  if (message.find('\n') != std::string::npos) Broken("the fatal stop's message is not one line");
+  const std::size_t open = message.find("«");
+  const std::size_t close = message.find("»", open);
+  const MonkeyFile* file = open == std::string::npos || close == std::string::npos
+                               ? nullptr
+                               : FileNamed(message.substr(open + std::string("«").size(),
+                                                          close - open - std::string("«").size()));
+  if (file == nullptr) {
+    if (stop.Code() != kInvalidNumericFormat && stop.Code() != kReadFailure)
+      Broken("a fatal stop with code " + std::to_string(stop.Code()));
+    return;
+  }
+  const int m = state.FeatureCount;
+  const LoadExpectation expect = Expect(*file, state.ObjectCount, m);
+  if (expect.stop_at == 0)
+    Broken(file->name + " stopped the program although it is good: " + message);
+  if (stop.Code() != kInvalidNumericFormat)
+    Broken("a fatal stop with code " + std::to_string(stop.Code()));
+  const std::string place = "объект " + std::to_string((expect.stop_at - 1) / m + 1) +
+                            ", признак " + std::to_string((expect.stop_at - 1) % m + 1) + ":";
+  if (message.find(place) == std::string::npos)
+    Broken(file->name + " stopped at another place than value " + std::to_string(expect.stop_at) +
+           ": " + message);
+}
+
+const MonkeyFile* InvariantChecker::FileNamed(const std::string& name) const {
+  for (const MonkeyFile& file : files_)
+    if (file.name == name) return &file;
+  return nullptr;
+}
+
+}  // namespace ct::monkey

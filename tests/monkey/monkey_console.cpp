@@ -1,0 +1,16 @@
+#include "monkey/monkey_console.h"
+
+namespace ct::monkey {
+
+int MonkeyConsole::ReadKey() {
+  checker_.BeforeKey(*this, state_);
+  if (keys_read_ == key_limit_) throw RunOver{};
+  const std::optional<int> key = source_.Next(*this, state_);
+  if (!key) throw RunOver{};
+  ++keys_read_;
+  checker_.Handing(*this, *key);
+  if (on_key_) on_key_(*key);
+  return *key;
+}
+
+}  // namespace ct::monkey

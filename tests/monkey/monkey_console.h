@@ -1,0 +1,44 @@
+// The console the key monkey runs the whole program on: before it hands out a key it lets
+// the checker look at the screen and the task state, so a broken invariant is caught at the
+// key that led to it.
+#pragma once
+
+#include <functional>
+
+#include "console/console.h"
+#include "monkey/invariant_checker.h"
+#include "monkey/monkey_keys.h"
+#include "shell/shared_state.h"
+
+namespace ct::monkey {
+
+// Thrown when the run has had its keys: the program is stopped there.
+struct RunOver {};
+
+class MonkeyConsole final : public Console {
+ public:
+  MonkeyConsole(KeySource& source, InvariantChecker& checker, const SharedState& state,
+                long long key_limit, std::function<void(int)> on_key)
+      : source_(source),
+        checker_(checker),
+        state_(state),
+        key_limit_(key_limit),
+        on_key_(std::move(on_key)) {}
+
+  int ReadKey() override;
+  // The program never needs to know whether a key is waiting before it reads one.
+  bool KeyWaiting() override { return false; }
+  void Sound(int) override {}
+  void NoSound() override {}
+  void Delay(int) override {}
+
+ private:
+  KeySource& source_;
+  InvariantChecker& checker_;
+  const SharedState& state_;
+  long long key_limit_;
+  long long keys_read_ = 0;
+  std::function<void(int)> on_key_;
+};
+
+}  // namespace ct::monkey
