@@ -130,7 +130,10 @@ class ScratchFile {
 void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token>& tokens) {
   static ScratchFile file;
   file.Hold(bytes);
-  ct::ScriptedConsole con;
+  // One console for every input: the loader writes the same rows each time, and a fresh
+  // screen of 2000 cells would cost more than the loading itself.
+  static ct::ScriptedConsole con;
+  while (con.KeysLeft() > 0) con.ReadKey();  // the pause key a fatal stop left unread
   con.AddKeys({'Y'});
   con.AddText(file.Name());
   con.AddKeys({ct::kEnter, ' '});
@@ -159,8 +162,9 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
   } catch (const ct::ScriptExhausted&) {
     Fail("the loader asked for more keys than the answer, the name and the pause");
   }
+  const std::size_t keys_left = con.KeysLeft();
   if (stop_at != 0) Fail("no fatal stop at value " + std::to_string(stop_at));
-  if (con.KeysLeft() != 0) Fail("the pause prompt was not reached");
+  if (keys_left != 0) Fail("the pause prompt was not reached");
   for (int i = 1; i <= ct::kMaxObjects; ++i) {
     for (int j = 1; j <= ct::kMaxFeatures; ++j) {
       const std::size_t at = static_cast<std::size_t>((i - 1) * m + (j - 1));

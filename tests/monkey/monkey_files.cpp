@@ -51,7 +51,8 @@ enum class Spread {
   kNegatives,
   kHuge,
   kMixed,
-  kClusters
+  kClusters,
+  kTiny,
 };
 
 Run SmallInteger(std::mt19937_64& rng) {
@@ -84,7 +85,7 @@ Run Zero(std::mt19937_64& rng) {
 }
 
 std::vector<Run> DrawValues(std::mt19937_64& rng, int objects, int features) {
-  const Spread spread = static_cast<Spread>(Uniform(rng, 0, 7));
+  const Spread spread = static_cast<Spread>(Uniform(rng, 0, 8));
   std::vector<Run> equal_object;
   for (int k = 0; k < features; ++k) equal_object.push_back(Decimal(rng));
   std::vector<std::vector<double>> centres(static_cast<std::size_t>(Uniform(rng, 2, 5)));
@@ -116,6 +117,10 @@ std::vector<Run> DrawValues(std::mt19937_64& rng, int objects, int features) {
           break;
         case Spread::kMixed:
           runs.push_back(Chance(rng, 0.5) ? Huge(rng) : Decimal(rng));
+          break;
+        case Spread::kTiny:  // squares and differences that underflow, subnormals too
+          runs.push_back(Number(Printed(
+              "%.3e", (Chance(rng, 0.5) ? -1 : 1) * std::pow(10.0, UniformReal(rng, -320, -150)))));
           break;
         case Spread::kClusters:
           runs.push_back(Number(Printed("%.4f", centre[static_cast<std::size_t>(k)] +

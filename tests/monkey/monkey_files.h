@@ -37,9 +37,9 @@ LoadExpectation Expect(const MonkeyFile& file, int n, int m);
 
 // `count` files named d1.txt, d2.txt, ...: shapes and values from a few distributions (small
 // integers with many ties, decimals, all objects equal, all zero, negatives, magnitudes up
-// to 1.7E38, clusters), laid out in several ways, some of them hostile (a value that is no
-// number or out of range, Ctrl-Z, control bytes, CR LF, runs longer than 64 characters, too
-// few or too many values).
+// to 1.7E38, down to 1E-320, clusters), laid out in several ways, some of them hostile (a value
+// that is no number or out of range, Ctrl-Z, control bytes, CR LF, runs longer than 64 characters,
+// too few or too many values).
 std::vector<MonkeyFile> DrawFiles(std::mt19937_64& rng, int count);
 // Writes the files into the current folder; false when one cannot be written.
 bool WriteFiles(const std::vector<MonkeyFile>& files);
