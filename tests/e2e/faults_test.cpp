@@ -64,16 +64,22 @@ void StartProgramFromShell(TmuxTerminal& tmux, const ScratchFile& pid_file) {
   ASSERT_TRUE(RowHas(tmux, 24, "укажите режим и нажмите <ENTER>"));
 }
 
-// From the main menu: a new task of 5 x 2 from a file, up to the prompt for its name.
-void ToFileNamePrompt(TmuxTerminal& tmux) {
+// From the main menu: a new task with its counts typed, up to the question of the source.
+void ToSourceQuestion(TmuxTerminal& tmux, const std::string& n, const std::string& m) {
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(RowHas(tmux, 6, "объектов"));
-  tmux.SendText("5");
+  tmux.SendText(n);
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(RowHas(tmux, 7, "признаков"));
-  tmux.SendText("2");
+  tmux.SendText(m);
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(RowHas(tmux, 8, "Данные вводятся из файла (Y/N) ?"));
+}
+
+// From the main menu: a new task of 5 x 2 from a file, up to the prompt for its name.
+void ToFileNamePrompt(TmuxTerminal& tmux) {
+  ToSourceQuestion(tmux, "5", "2");
+  if (testing::Test::HasFatalFailure()) return;
   tmux.SendText("y");
   ASSERT_TRUE(RowHas(tmux, 9, "Файл для ввода существует (Y/N) ?"));
   tmux.SendText("y");
@@ -123,14 +129,8 @@ TEST_P(StopSignal, EndsWithItsStatusAndTheShellGoesOn) {
     case Wait::kMainMenu:
       break;
     case Wait::kEditor:
-      tmux.SendKeys({"Enter"});
-      ASSERT_TRUE(RowHas(tmux, 6, "объектов"));
-      tmux.SendText("2");
-      tmux.SendKeys({"Enter"});
-      ASSERT_TRUE(RowHas(tmux, 7, "признаков"));
-      tmux.SendText("2");
-      tmux.SendKeys({"Enter"});
-      ASSERT_TRUE(RowHas(tmux, 8, "Данные вводятся из файла (Y/N) ?"));
+      ToSourceQuestion(tmux, "2", "2");
+      ASSERT_FALSE(HasFatalFailure());
       tmux.SendText("n");
       ASSERT_TRUE(RowHas(tmux, 24, "Окончание ввода - ESC"));
       tmux.SendText("12");
