@@ -39,7 +39,7 @@ void Console::Write(char32_t ch) {
 void Console::Put(char32_t ch) {
   // Control characters have no glyph on this screen; they never come from the program's
   // own texts, so one that slips through is shown as a visible mark rather than sent on.
-  if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) ch = U'?';
+  if (IsControlCharacter(ch)) ch = U'?';
   At(cur_col_, cur_row_) = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   ++revision_;
   if (cur_col_ < win_x2_) {

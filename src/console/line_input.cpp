@@ -12,7 +12,7 @@ namespace {
 // A character that the screen can show: no C0 or C1 control code, no DEL, and a real
 // Unicode scalar value.
 bool Typeable(int key) {
-  if (key < 0x20 || key == 0x7F || (key >= 0x80 && key < 0xA0)) return false;
+  if (key < 0 || IsControlCharacter(static_cast<char32_t>(key))) return false;
   if (key >= 0xD800 && key <= 0xDFFF) return false;
   return key <= 0x10FFFF;
 }

@@ -70,4 +70,11 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
+std::string Printable(std::string_view bytes) {
+  std::u32string text = DecodeUtf8(bytes);
+  for (char32_t& ch : text)
+    if (IsControlCharacter(ch)) ch = U'?';
+  return EncodeUtf8(text);
+}
+
 }  // namespace ct

@@ -10,4 +10,14 @@ std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t ch);
 std::string EncodeUtf8(std::u32string_view text);
 
+// A character with no glyph: the C0 and C1 control codes and DEL.
+constexpr bool IsControlCharacter(char32_t ch) {
+  return ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0);
+}
+
+// Text from outside the program made fit for one line of a message: control characters
+// become "?" and malformed bytes U+FFFD, so that a quoted name cannot move the cursor or
+// recolour the terminal it is shown on.
+std::string Printable(std::string_view bytes);
+
 }  // namespace ct

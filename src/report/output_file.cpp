@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "report/printable.h"
+#include "console/utf8.h"
 
 namespace ct {
 

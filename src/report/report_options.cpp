@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "measures/types.h"
-#include "report/printable.h"
+#include "console/utf8.h"
 
 namespace ct {
 

@@ -1,0 +1,106 @@
+#include "input/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/fatal_stop.h"
+#include "console/utf8.h"
+#include "input/number_reader.h"
+
+namespace ct {
+
+DataFile::~DataFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool DataFile::Open(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = errno;
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error_ = 0;
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+int DataFile::NextByte() {
+  if (at_ == filled_) {
+    ssize_t got;
+    do {
+      got = ::read(fd_, buffer_, sizeof buffer_);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+      error_ = errno;
+      return kByteReadError;
+    }
+    if (got == 0) return kEndOfBytes;
+    filled_ = static_cast<std::size_t>(got);
+    at_ = 0;
+  }
+  return buffer_[at_++];
+}
+
+bool DataFile::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) == 0 || errno == EINTR) return true;
+  error_ = errno;
+  return false;
+}
+
+namespace {
+
+std::string Position(int i, int j) {
+  return "объект " + std::to_string(i) + ", признак " + std::to_string(j);
+}
+
+[[noreturn]] void StopOnValue(const NumberRead& read, const std::string& name, int i, int j,
+                              int error) {
+  const std::string file = "«" + Printable(name) + "»";
+  switch (read.outcome) {
+    case ReadOutcome::kNotANumber:
+      throw FatalStop(kInvalidNumericFormat, "неверный числовой формат в файле " + file + ", " +
+                                                 Position(i, j) + ": «" + Printable(read.text) +
+                                                 "»");
+    case ReadOutcome::kOutOfRange:
+      throw FatalStop(kInvalidNumericFormat, "число вне допустимого диапазона в файле " + file +
+                                                 ", " + Position(i, j) + ": «" +
+                                                 Printable(read.text) + "»");
+    default:
+      throw FatalStop(kReadFailure, "ошибка чтения файла " + file + ", " + Position(i, j) + ": " +
+                                        std::strerror(error));
+  }
+}
+
+}  // namespace
+
+void ReadDataValues(DataFile& file, const std::string& name, int n, int m, FeatureTable& table) {
+  NumberReader reader([&file] { return file.NextByte(); });
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= m; ++j) {
+      const NumberRead read = reader.Read();
+      if (read.outcome == ReadOutcome::kNumber) {
+        table[i][j] = read.value;
+      } else if (read.outcome == ReadOutcome::kEndOfText) {
+        table[i][j] = 0;
+      } else {
+        StopOnValue(read, name, i, j, file.Error());
+      }
+    }
+  }
+  if (!file.Close())
+    throw FatalStop(kReadFailure, "ошибка закрытия файла «" + Printable(name) +
+                                      "»: " + std::strerror(file.Error()));
+}
+
+}  // namespace ct
