@@ -48,6 +48,16 @@ std::string Dump(const Console& con) {
   return out;
 }
 
+std::string Spaces(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string Rule(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += "─";
+  return out;
+}
+
 std::vector<std::string> Screen(const Console& con) {
   std::vector<std::string> rows;
   for (int row = 1; row <= Console::kHeight; ++row) rows.push_back(RowTrimmed(con, row));

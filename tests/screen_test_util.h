@@ -24,6 +24,10 @@ std::string Dump(const Console& con);
 // The rows 1..25, trimmed, for comparing a whole screen at once.
 std::vector<std::string> Screen(const Console& con);
 
+// n blanks, and a rule of n "─", for building expected rows.
+std::string Spaces(int n);
+std::string Rule(int n);
+
 // Key sequences of the two-code form.
 inline std::vector<int> Ext(int scan) {
   return {kExtended, scan};

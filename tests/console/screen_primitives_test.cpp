@@ -11,10 +11,8 @@ namespace {
 using test::Dump;
 using test::Padded;
 using test::RowText;
-
-std::string Spaces(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
+using test::Rule;
+using test::Spaces;
 
 TEST(DrawFrame, DrawsTheBoxAndLeavesItsInsideAndTheCursorAfterTheCorner) {
   ScriptedConsole con;

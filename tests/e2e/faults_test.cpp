@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
@@ -21,12 +22,6 @@ namespace {
 const std::filesystem::path kExamples =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
 const std::string kPausePrompt = "                  Для продолжения нажмите любую клавишу...";
-
-testing::AssertionResult RowHas(const TmuxTerminal& tmux, int row, const std::string& text) {
-  if (tmux.WaitFor([&] { return tmux.Row(row).find(text) != std::string::npos; }))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "row " << row << " lacks \"" << text << "\"" << tmux.Dump();
-}
 
 testing::AssertionResult SomeRowIs(const TmuxTerminal& tmux, const std::string& text) {
   if (tmux.WaitFor([&] {
@@ -64,21 +59,9 @@ void StartProgramFromShell(TmuxTerminal& tmux, const ScratchFile& pid_file) {
   ASSERT_TRUE(RowHas(tmux, 24, "укажите режим и нажмите <ENTER>"));
 }
 
-// From the main menu: a new task with its counts typed, up to the question of the source.
-void ToSourceQuestion(TmuxTerminal& tmux, const std::string& n, const std::string& m) {
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 6, "объектов"));
-  tmux.SendText(n);
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 7, "признаков"));
-  tmux.SendText(m);
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 8, "Данные вводятся из файла (Y/N) ?"));
-}
-
 // From the main menu: a new task of 5 x 2 from a file, up to the prompt for its name.
 void ToFileNamePrompt(TmuxTerminal& tmux) {
-  ToSourceQuestion(tmux, "5", "2");
+  TypeNewTaskCounts(tmux, "5", "2");
   if (testing::Test::HasFatalFailure()) return;
   tmux.SendText("y");
   ASSERT_TRUE(RowHas(tmux, 9, "Файл для ввода существует (Y/N) ?"));
@@ -129,7 +112,7 @@ TEST_P(StopSignal, EndsWithItsStatusAndTheShellGoesOn) {
     case Wait::kMainMenu:
       break;
     case Wait::kEditor:
-      ToSourceQuestion(tmux, "2", "2");
+      TypeNewTaskCounts(tmux, "2", "2");
       ASSERT_FALSE(HasFatalFailure());
       tmux.SendText("n");
       ASSERT_TRUE(RowHas(tmux, 24, "Окончание ввода - ESC"));

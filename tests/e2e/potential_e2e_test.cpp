@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
 namespace {
-
-// Waits until row `row` of the pane reads `text` (trailing blanks aside).
-testing::AssertionResult RowReads(const TmuxTerminal& tmux, int row, const std::string& text) {
-  if (tmux.WaitFor([&] { return tmux.Row(row) == text; })) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "row " << row << " is not \"" << text << "\"" << tmux.Dump();
-}
 
 TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
   const std::filesystem::path examples =

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
@@ -16,19 +17,6 @@ namespace {
 
 const std::filesystem::path kCheckout =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-
-// Waits until row `row` of the pane reads `text` (trailing blanks aside).
-testing::AssertionResult RowReads(const TmuxTerminal& tmux, int row, const std::string& text) {
-  if (tmux.WaitFor([&] { return tmux.Row(row) == text; })) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "row " << row << " is not \"" << text << "\"" << tmux.Dump();
-}
-
-testing::AssertionResult RowHas(const TmuxTerminal& tmux, int row, const std::string& text) {
-  if (tmux.WaitFor([&] { return tmux.Row(row).find(text) != std::string::npos; }))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "row " << row << " lacks \"" << text << "\"" << tmux.Dump();
-}
 
 std::string Quoted(const std::filesystem::path& path) {
   return "'" + path.string() + "'";
@@ -45,14 +33,7 @@ std::string FrameRow(const std::string& text) {
 // the data's source waits on row 8.
 void NewTask(TmuxTerminal& tmux, const std::string& n, const std::string& m) {
   ASSERT_TRUE(RowHas(tmux, 2, "Новая задача"));
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 6, "объектов"));
-  tmux.SendText(n);
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 7, "признаков"));
-  tmux.SendText(m);
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 8, "Данные вводятся из файла (Y/N) ?"));
+  TypeNewTaskCounts(tmux, n, m);
 }
 
 void StartAtTitle(TmuxTerminal& tmux, const std::string& folder_and_program) {

@@ -13,15 +13,8 @@ namespace {
 using test::Dump;
 using test::Padded;
 using test::RowText;
-
-std::string Spaces(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
-std::string Rule(int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += "─";
-  return out;
-}
+using test::Rule;
+using test::Spaces;
 
 // Which main-menu item row 2 shows highlighted (black on light grey), 0 for none.
 int HighlightedItem(const Console& con) {
