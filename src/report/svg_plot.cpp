@@ -1,9 +1,12 @@
 #include "report/svg_plot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <set>
 
 #include "measures/distance.h"
 
@@ -159,16 +162,9 @@ Drawing SpectrumDrawing(const SpectrumRun& run, const FeatureTable& table, int M
 class Canvas {
  public:
   Canvas(const AxisScale& x, const AxisScale& y, int ax, int ay) : x_(x), y_(y), ax_(ax), ay_(ay) {}
-  Point At(const FeatureVector& v) const {
-    return {kPlotLeft + (v[ax_] - x_.low) / (x_.high - x_.low) * kPlotWidth,
-            kPlotTop + kPlotHeight - (v[ay_] - y_.low) / (y_.high - y_.low) * kPlotHeight};
-  }
-  Real X(Real value) const {
-    return kPlotLeft + (value - x_.low) / (x_.high - x_.low) * kPlotWidth;
-  }
-  Real Y(Real value) const {
-    return kPlotTop + kPlotHeight - (value - y_.low) / (y_.high - y_.low) * kPlotHeight;
-  }
+  Point At(const FeatureVector& v) const { return {X(v[ax_]), Y(v[ay_])}; }
+  Real X(Real value) const { return kPlotLeft + PlaceOn(x_, value) * kPlotWidth; }
+  Real Y(Real value) const { return kPlotTop + kPlotHeight - PlaceOn(y_, value) * kPlotHeight; }
 
  private:
   AxisScale x_, y_;
@@ -189,18 +185,18 @@ std::string Axes(const AxisScale& xs, const AxisScale& ys, const Canvas& canvas,
   std::string out;
   const Real bottom = kPlotTop + kPlotHeight;
   const Real right = kPlotLeft + kPlotWidth;
-  for (Real t : xs.ticks) {
-    const Real x = canvas.X(t);
+  const std::vector<std::string> x_labels = TickLabels(xs), y_labels = TickLabels(ys);
+  for (std::size_t k = 0; k < xs.ticks.size(); ++k) {
+    const Real x = canvas.X(xs.ticks[k]);
     out += Line({x, kPlotTop}, {x, bottom}, "stroke=\"#e4e4e4\"");
     out += Line({x, bottom}, {x, bottom + 5}, "stroke=\"#000\"");
-    out += Text(x, bottom + 18, TickLabel(t, xs.step), " font-size=\"11\" text-anchor=\"middle\"");
+    out += Text(x, bottom + 18, x_labels[k], " font-size=\"11\" text-anchor=\"middle\"");
   }
-  for (Real t : ys.ticks) {
-    const Real y = canvas.Y(t);
+  for (std::size_t k = 0; k < ys.ticks.size(); ++k) {
+    const Real y = canvas.Y(ys.ticks[k]);
     out += Line({kPlotLeft, y}, {right, y}, "stroke=\"#e4e4e4\"");
     out += Line({kPlotLeft - 5, y}, {kPlotLeft, y}, "stroke=\"#000\"");
-    out +=
-        Text(kPlotLeft - 8, y + 4, TickLabel(t, ys.step), " font-size=\"11\" text-anchor=\"end\"");
+    out += Text(kPlotLeft - 8, y + 4, y_labels[k], " font-size=\"11\" text-anchor=\"end\"");
   }
   out += "<rect x=\"" + std::to_string(kPlotLeft) + "\" y=\"" + std::to_string(kPlotTop) +
          "\" width=\"" + std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kPlotHeight) +
@@ -253,15 +249,51 @@ std::string PointShape(Point p, const std::string& colour) {
          "\" stroke=\"#000\" stroke-width=\"1\"/>\n";
 }
 
+// Values closer than this share of their size cannot be drawn apart on 500 pixels, nor
+// told apart by labels of a readable length; the ticks of such a range would fall on one
+// Real, or on a few Reals unevenly apart.
+constexpr Real kFinestShare = 0x1p-40;
+// Below this the sixths of the range and the ticks would leave the normal Reals, whose
+// precision runs out towards zero (the span of 0 and 5E-324 has no sixth at all).
+constexpr Real kFinestSpan = 1e-300;
+
+// An end of an axis a twentieth beyond the largest Real stays at the largest Real.
+Real WithinReals(Real value) {
+  return std::clamp(value, std::numeric_limits<Real>::lowest(), std::numeric_limits<Real>::max());
+}
+
+// Half the difference: values of opposite signs near the ends of the range of a Real lie
+// further apart than the largest Real, their halves do not.
+Real HalfSpan(Real low, Real high) {
+  return high / 2 - low / 2;
+}
+
+// As %.*g writes it, with a decimal point whatever the locale.
+std::string Significant(Real value, int digits) {
+  char buffer[64];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  return std::string(buffer, error == std::errc{} ? end : buffer);
+}
+
 }  // namespace
 
 AxisScale ScaleFor(Real min, Real max) {
   AxisScale s;
-  const Real span = max - min;
-  const Real pad = span > 0 ? span / 20 : (min == 0 ? 1 : std::fabs(min) / 20);
-  s.low = min - pad;
-  s.high = max + pad;
-  const Real raw = (s.high - s.low) / 6;
+  const Real half = HalfSpan(min, max);
+  const Real largest = std::max(std::fabs(min), std::fabs(max));
+  if (2 * half < std::max(largest * kFinestShare, kFinestSpan)) {
+    // One value, or as good as one: widened by a twentieth of itself, or by 1 each side
+    // where it is as good as zero.
+    const Real middle = min + half;
+    const Real pad = std::fabs(middle) >= 10 * kFinestSpan ? std::fabs(middle) / 20 : 1;
+    s.low = WithinReals(middle - pad);
+    s.high = WithinReals(middle + pad);
+  } else {
+    s.low = WithinReals(min - half / 10);
+    s.high = WithinReals(max + half / 10);
+  }
+  const Real raw = HalfSpan(s.low, s.high) / 3;
   const Real magnitude = std::pow(10, std::floor(std::log10(raw)));
   const Real r = raw / magnitude;
   s.step = (r < 1.5 ? 1 : r < 3.5 ? 2 : r < 7.5 ? 5 : 10) * magnitude;
@@ -274,6 +306,11 @@ AxisScale ScaleFor(Real min, Real max) {
   return s;
 }
 
+Real PlaceOn(const AxisScale& axis, Real value) {
+  if (std::isfinite(axis.high - axis.low)) return (value - axis.low) / (axis.high - axis.low);
+  return HalfSpan(axis.low, value) / HalfSpan(axis.low, axis.high);
+}
+
 std::string TickLabel(Real value, Real step) {
   char buffer[64];
   if (step >= 1e-4 && std::fabs(value) < 1e7) {
@@ -283,6 +320,18 @@ std::string TickLabel(Real value, Real step) {
     std::snprintf(buffer, sizeof buffer, "%.3g", value);
   }
   return buffer;
+}
+
+std::vector<std::string> TickLabels(const AxisScale& axis) {
+  std::vector<std::string> labels;
+  for (Real t : axis.ticks) labels.push_back(TickLabel(t, axis.step));
+  // Seventeen significant digits tell any two Reals apart.
+  for (int digits = 4; digits <= 17; ++digits) {
+    const std::set<std::string> distinct(labels.begin(), labels.end());
+    if (distinct.size() == labels.size()) break;
+    for (std::size_t k = 0; k < labels.size(); ++k) labels[k] = Significant(axis.ticks[k], digits);
+  }
+  return labels;
 }
 
 std::string ClassColour(int cls) {

@@ -11,9 +11,11 @@
 
 namespace ct {
 
-// One axis: the range of the values with a twentieth of it added on either side (a range
-// of one value is widened around it), and round tick values inside: 1, 2 or 5 times a
-// power of ten apart, about six of them.
+// One axis: the range of the values with a twentieth of it added on either side, and round
+// tick values inside: 1, 2 or 5 times a power of ten apart, about six of them. A range of
+// one value is widened around it, and so is a range too narrow to draw apart (finer than
+// about 1E-12 of the values, or than 1E-300). For any finite min <= max the ends, the step
+// and the ticks are finite, low < high, and the ticks are distinct.
 struct AxisScale {
   Real low = 0;
   Real high = 1;
@@ -21,8 +23,13 @@ struct AxisScale {
   std::vector<Real> ticks;
 };
 AxisScale ScaleFor(Real min, Real max);
+// Where a value between the ends lies on the axis: 0 at low, 1 at high.
+Real PlaceOn(const AxisScale& axis, Real value);
 // A tick value with as many decimals as its step needs.
 std::string TickLabel(Real value, Real step);
+// The labels of the axis's ticks: TickLabel's, or where two of those read alike, the values
+// in as few significant digits as tell every two apart.
+std::vector<std::string> TickLabels(const AxisScale& axis);
 
 // The colour of class c as #rrggbb; class 0 (none) is grey.
 std::string ClassColour(int cls);

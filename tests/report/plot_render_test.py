@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The SVG plot, parsed as XML and rendered headless by rsvg-convert: the PNG has the
 picture's size, each object's point has the colour of its class, the final centroids are
-marked in their class's colour, and empty plot area stays white.
+marked in their class's colour, and empty plot area stays white. Over values whose spans
+are zero, too fine for a Real or as wide as the reader allows, no output of any format
+holds a number that is not finite, and every tick of the plot has a label of its own.
 
 Usage: plot_render_test.py PROGRAM RSVG_CONVERT EXAMPLES_DIR
 
@@ -9,7 +11,10 @@ Where a point must be is worked out here from the data and the plot's layout: th
 area spans pixels 80..580 across and 70..530 down, and each axis runs from the smallest
 to the largest value shown with a twentieth of that range added on either side."""
 
+import json
+import math
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -133,6 +138,94 @@ class RenderedPlot(unittest.TestCase):
                               f"object {i}")
         # Between the groups and the grid lines of ticks 40 and 60, nothing is drawn.
         self.assertColour(rows, pixel(50, 50, xs, ys), WHITE, "between the groups")
+
+
+# Attributes that hold one number, and the numbers inside points= and transform=.
+NUMBER_ATTRIBUTES = ("x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "r", "width", "height",
+                     "stroke-width", "font-size")
+NUMBER = re.compile(r"[^\s,()a-z]+")
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def finite(text):
+    value = float(text)
+    if not math.isfinite(value):
+        raise ValueError(f"not finite: {text}")
+    return value
+
+
+def refuse_constant(name):
+    raise ValueError(f"not a JSON number: {name}")
+
+
+class Spans(unittest.TestCase):
+    # Three objects of two features each, by object.
+    CASES = [
+        ("all equal", "5 5 5 5 5 5"),
+        ("all zero", "0 0 0 0 0 0"),
+        ("a span of the least Real", "0 0 0 5e-324 0 0"),
+        ("spans of the least Real either side of 0", "5e-324 -5e-324 0 5e-324 -5e-324 0"),
+        ("spans below the smallest normal Real", "1e-310 2e-310 3e-310 1e-310 2e-310 2e-310"),
+        ("1, the next Real, and 2", "1 1 1.0000000000000002 1.0000000000000002 2 2"),
+        ("1 and the next Real", "1 1 1.0000000000000002 1.0000000000000002 1 1"),
+        ("large values close together", "1e20 1e7 100000000200000000000 10000001 1e20 1e7"),
+        ("the largest values, all equal", "1.7e38 1.7e38 1.7e38 1.7e38 1.7e38 1.7e38"),
+        ("the widest spans", "-1.7e38 1.7e38 1.7e38 -1.7e38 0 0"),
+        ("mixed signs", "-3 117 4 -2 0.5 -0.25"),
+    ]
+    ALGORITHMS = [["threshold"], ["maximin"], ["kmeans", "--prototypes", "1,3"], ["spectrum"]]
+
+    def run_report(self, data, fmt, *more):
+        done = subprocess.run([PROGRAM, data, "--objects", "3", "--features", "2", "--format", fmt,
+                               *more], capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout
+
+    def assertPlotFinite(self, svg):
+        with open(svg) as f:
+            self.assertIsNone(re.search(r"nan|inf", f.read(), re.IGNORECASE))
+        root = ElementTree.parse(svg).getroot()
+        for element in root.iter():
+            for name in NUMBER_ATTRIBUTES:
+                if name in element.attrib:
+                    finite(element.attrib[name].removesuffix("%"))
+            for name in ("points", "transform"):
+                for number in NUMBER.findall(element.attrib.get(name, "")):
+                    finite(number)
+        texts = list(root.iter(SVG + "text"))
+        # The objects' points come first; the legend's stand right of the plot area.
+        for circle in list(root.iter(SVG + "circle"))[:3]:
+            self.assertTrue(LEFT <= finite(circle.attrib["cx"]) <= LEFT + WIDTH, circle.attrib)
+            self.assertTrue(TOP <= finite(circle.attrib["cy"]) <= TOP + HEIGHT, circle.attrib)
+        for anchor, across in [("middle", True), ("end", False)]:
+            ticks = [t for t in texts
+                     if t.attrib.get("font-size") == "11" and t.attrib.get("text-anchor") == anchor]
+            labels = [t.text for t in ticks]
+            self.assertGreaterEqual(len(labels), 2, labels)
+            self.assertEqual(len(set(labels)), len(labels), labels)
+            for tick in ticks:
+                finite(tick.text)
+                self.assertLessEqual(len(tick.text), 24)
+                if across:
+                    self.assertTrue(LEFT <= finite(tick.attrib["x"]) <= LEFT + WIDTH, tick.attrib)
+                else:
+                    self.assertTrue(TOP <= finite(tick.attrib["y"]) - 4 <= TOP + HEIGHT,
+                                    tick.attrib)
+
+    def test_every_output_holds_finite_numbers_and_every_tick_its_own_label(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            data, svg = os.path.join(tmp, "task.txt"), os.path.join(tmp, "plot.svg")
+            for what, values in self.CASES:
+                with open(data, "w") as f:
+                    f.write(values + "\n")
+                for algorithm in self.ALGORITHMS:
+                    with self.subTest(what, algorithm=algorithm[0]):
+                        out = self.run_report(data, "json", "--algorithm", *algorithm,
+                                              "--plot", svg)
+                        json.loads(out, parse_constant=refuse_constant, parse_float=finite)
+                        self.assertPlotFinite(svg)
+                        text = self.run_report(data, "text", "--algorithm", *algorithm)
+                        self.assertIsNone(re.search(r"nan|inf", text, re.IGNORECASE))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <limits>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,96 @@ TEST(ScaleFor, TheWholeRangeOfAReal) {
   EXPECT_EQ(s.ticks.size(), 7u);
   EXPECT_DOUBLE_EQ(s.ticks.front(), -1.5e38);
   EXPECT_DOUBLE_EQ(s.ticks.back(), 1.5e38);
+}
+
+// Every kind of range a plot can meet, and ranges of Reals far beyond what the reader lets
+// in: the axis takes in the values, everything on it is finite, its ticks stand inside it
+// in order, the values get places inside the plot, and each tick has a label of its own
+// that reads as the tick's value.
+TEST(ScaleFor, SaneAxesForEveryRange) {
+  constexpr Real kMax = std::numeric_limits<Real>::max();
+  constexpr Real kLeast = std::numeric_limits<Real>::denorm_min();
+  constexpr Real kNormal = std::numeric_limits<Real>::min();
+  const Real after_one = std::nextafter(1.0, 2.0);
+  struct Case {
+    Real min, max;
+  } cases[] = {// All values equal.
+               {5, 5},
+               {0, 0},
+               {-7.5, -7.5},
+               {1e-299, 1e-299},
+               // Spans below the smallest normal Real, and just above it.
+               {0, kLeast},
+               {kLeast, kLeast},
+               {-kLeast, kLeast},
+               {1e-310, 3e-310},
+               {kNormal, 2 * kNormal},
+               {-1e-300, 1e-300},
+               // One Real apart, and values whose step forms read alike.
+               {1, after_one},
+               {1, 2},
+               {1e7, 1e7 + 1},
+               {1e20, 1e20 + 2e8},
+               // Near the ends of the range of a Real, and spans beyond the largest Real.
+               {1.7e308, 1.7e308},
+               {kMax, kMax},
+               {-kMax, -kMax},
+               {-1.7e308, 1.7e308},
+               {-kMax, kMax},
+               {0, kMax},
+               {kMax / 2, kMax},
+               // Mixed signs.
+               {-3, 117},
+               {-1.7e38, 1.7e38},
+               {-1e-300, 1e30}};
+  for (const Case& c : cases) {
+    std::ostringstream name;
+    name << std::setprecision(17) << c.min << ".." << c.max;
+    SCOPED_TRACE(name.str());
+    const AxisScale s = ScaleFor(c.min, c.max);
+    ASSERT_TRUE(std::isfinite(s.low) && std::isfinite(s.high) && std::isfinite(s.step));
+    EXPECT_LT(s.low, s.high);
+    EXPECT_LE(s.low, c.min);
+    EXPECT_GE(s.high, c.max);
+    EXPECT_GT(s.step, 0);
+    ASSERT_GE(s.ticks.size(), 4u);
+    for (std::size_t k = 0; k < s.ticks.size(); ++k) {
+      EXPECT_TRUE(s.low <= s.ticks[k] && s.ticks[k] <= s.high) << s.ticks[k];
+      if (k > 0) {
+        EXPECT_LT(s.ticks[k - 1], s.ticks[k]);
+      }
+    }
+    const Real at_min = PlaceOn(s, c.min), at_max = PlaceOn(s, c.max);
+    EXPECT_TRUE(0 <= at_min && at_min <= at_max && at_max <= 1) << at_min << " " << at_max;
+    const std::vector<std::string> labels = TickLabels(s);
+    ASSERT_EQ(labels.size(), s.ticks.size());
+    EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      SCOPED_TRACE(labels[k]);
+      EXPECT_LE(labels[k].size(), 24u);
+      char* end = nullptr;
+      const Real read = std::strtod(labels[k].c_str(), &end);
+      EXPECT_EQ(*end, '\0');
+      EXPECT_TRUE(std::isfinite(read));
+      EXPECT_LE(std::fabs(read - s.ticks[k]), s.step / 2);
+    }
+  }
+}
+
+TEST(TickLabels, DistinctWhereTheFormsOfTheStepReadAlike) {
+  struct Case {
+    AxisScale axis;
+    std::vector<std::string> labels;
+  } cases[] = {
+      // Three ticks, two of them one Real apart.
+      {{0.5, 2.5, 1, {1, std::nextafter(1.0, 2.0), 2}}, {"1", "1.0000000000000002", "2"}},
+      // 1E7 - 0.05 .. 1E7 + 1.05 in steps of 0.2: "1e+07" six times in three digits.
+      {ScaleFor(1e7, 1e7 + 1),
+       {"10000000", "10000000.2", "10000000.4", "10000000.6", "10000000.8", "10000001"}},
+      // Forms that differ already are kept.
+      {ScaleFor(0, 9), {"0", "2", "4", "6", "8"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TickLabels(c.axis), c.labels);
 }
 
 TEST(TickLabel, DecimalsOfTheStep) {
