@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """cluster-tutor-report as a teacher runs it: the argument errors and file failures, the
-JSON of the worked examples, the text output's layout, and where its files go.
+JSON of the worked examples, the text output's layout, and where its files go: which
+--plot targets it refuses and how it replaces the others.
 
 Usage: program_test.py PROGRAM EXAMPLES_DIR DATA_DIR
 
@@ -10,10 +11,14 @@ computation of this file's own), not taken from the program."""
 import json
 import math
 import os
+import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 PROGRAM, EXAMPLES, DATA = sys.argv[1:4]
 FIVE = os.path.join(EXAMPLES, "objects-5x2.txt")
@@ -293,23 +298,6 @@ class Outputs(unittest.TestCase):
         self.assertTrue(screens[5].startswith("Ср.расстояние :  6.44\nA= 2.15 P=   2\n"))
         self.assertNotIn("Для продолжения", done.stdout)
 
-    def test_the_plot_replaces_a_link_instead_of_writing_through_it(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            target = os.path.join(tmp, "notes.txt")
-            with open(target, "w") as f:
-                f.write("keep me\n")
-            plot = os.path.join(tmp, "plot.svg")
-            os.symlink(target, plot)
-            done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "maximin",
-                       "--plot", plot)
-            self.assertEqual(done.returncode, 0, done.stderr)
-            with open(target) as f:
-                self.assertEqual(f.read(), "keep me\n")
-            self.assertFalse(os.path.islink(plot))
-            with open(plot) as f:
-                self.assertTrue(f.read().startswith("<?xml"))
-            self.assertEqual(sorted(os.listdir(tmp)), ["notes.txt", "plot.svg"])
-
     def test_write_failures_give_1(self):
         done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "spectrum",
                    "--plot", "/nonexistent-folder/plot.svg")
@@ -323,6 +311,217 @@ class Outputs(unittest.TestCase):
             self.assertEqual(done.returncode, 1)
             self.assertEqual(done.stderr,
                              "cluster-tutor-report: cannot write the standard output\n")
+
+
+ROOT = os.geteuid() == 0
+NOBODY = 65534  # the user that root's rows "as a user" run as
+
+
+def make_file(path, mode=0o644, text="keep me\n"):
+    with open(path, "w") as f:
+        f.write(text)
+    os.chmod(path, mode)
+
+
+def fifo(tmp):
+    os.mkfifo(os.path.join(tmp, "fifo"))
+    return "fifo"
+
+
+def unix_socket(tmp):
+    with socket.socket(socket.AF_UNIX) as s:
+        s.bind(os.path.join(tmp, "socket"))
+    return "socket"
+
+
+def device(kind):
+    def make(tmp):
+        # The numbers of /dev/null and of the first loop device: never opened, only there.
+        os.mknod(os.path.join(tmp, "node"), kind | 0o666,
+                 os.makedev(1, 3) if kind == stat.S_IFCHR else os.makedev(7, 0))
+        return "node"
+    return make
+
+
+def folder(tmp):
+    os.mkdir(os.path.join(tmp, "dir"))
+    return "dir"
+
+
+def link_to(make, name="link"):
+    def make_link(tmp):
+        os.symlink(make(tmp), os.path.join(tmp, name))
+        return name
+    return make_link
+
+
+def snapshot(tmp):
+    """Every name below tmp with what it is: kind, inode, device numbers, mode, owner,
+    group, and a link's text or a regular file's contents."""
+    entries = {}
+    for top, dirs, files in os.walk(tmp):
+        for name in dirs + files:
+            path = os.path.join(top, name)
+            st = os.lstat(path)
+            what = None
+            if stat.S_ISLNK(st.st_mode):
+                what = os.readlink(path)
+            elif stat.S_ISREG(st.st_mode):
+                with open(path, "rb") as f:
+                    what = f.read()
+            entries[os.path.relpath(path, tmp)] = (stat.S_IFMT(st.st_mode), st.st_ino, st.st_rdev,
+                                                   stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid,
+                                                   what)
+    return entries
+
+
+class PlotTarget(unittest.TestCase):
+    """--plot in a scratch folder. What is not a regular file, or a link to one, is refused
+    with one line and 1 and stays as it was; a regular file is replaced whole, through the
+    links that lead to it, keeping its mode, owner and group, with nothing left beside it.
+    Rows that need root are skipped without it; as root, the rows "as a user" run as nobody."""
+
+    def plot(self, tmp, target, as_user):
+        shutil.copy(FIVE, os.path.join(tmp, "task.txt"))
+        user = {}
+        if as_user and ROOT:
+            os.chmod(tmp, 0o777)
+            user = {"user": NOBODY, "group": NOBODY, "extra_groups": []}
+        return subprocess.run([PROGRAM, "task.txt", "--objects", "5", "--features", "2",
+                               "--algorithm", "spectrum", "--plot", target], cwd=tmp, umask=0o022,
+                              capture_output=True, text=True, timeout=60, **user)
+
+    def each_row(self, rows, check):
+        """Each row (what, make, ..., root only, as a user) in a subtest and a new scratch
+        folder: make(tmp) gives the target; check gets the folder, the target, the
+        snapshots before and after the run, the run and the middle of the row."""
+        for what, make, *middle, root_only, as_user in rows:
+            with self.subTest(what):
+                if root_only and not ROOT:
+                    continue
+                with tempfile.TemporaryDirectory() as tmp:
+                    target = make(tmp)
+                    before = snapshot(tmp)
+                    done = self.plot(tmp, target, as_user)
+                    after = snapshot(tmp)
+                    del after["task.txt"]
+                    check(tmp, target, before, after, done, *middle, as_user)
+
+    def test_what_is_not_a_regular_file_is_refused_and_kept(self):
+        def read_only(tmp):
+            make_file(os.path.join(tmp, "read-only.svg"), 0o444)
+            if ROOT:
+                os.chown(os.path.join(tmp, "read-only.svg"), NOBODY, NOBODY)
+            return "read-only.svg"
+
+        fifo_link = link_to(fifo)
+        rows = [
+            # what, the target, why, root only, as a user
+            ("a FIFO", fifo, "it is a FIFO, not a regular file", False, False),
+            ("a socket", unix_socket, "it is a socket, not a regular file", False, False),
+            ("a character device", device(stat.S_IFCHR),
+             "it is a character device, not a regular file", True, False),
+            ("a block device", device(stat.S_IFBLK), "it is a block device, not a regular file",
+             True, False),
+            ("a link to a FIFO", fifo_link, "it is a link to a FIFO, not a regular file", False,
+             False),
+            ("a link to a link to a FIFO", link_to(fifo_link, "link2"),
+             "it is a link to a FIFO, not a regular file", False, False),
+            ("a link to a socket", link_to(unix_socket),
+             "it is a link to a socket, not a regular file", False, False),
+            ("a link to a character device", link_to(device(stat.S_IFCHR)),
+             "it is a link to a character device, not a regular file", True, False),
+            ("a folder", folder, "it is a folder", False, False),
+            ("a folder written DIR/", lambda tmp: folder(tmp) + "/", "it is a folder", False,
+             False),
+            ("the current folder", lambda tmp: ".", "it is a folder", False, False),
+            ("a link to a folder", link_to(folder), "it is a link to a folder", False, False),
+            ("a read-only file", read_only, "Permission denied", False, True),
+        ]
+
+        def check(tmp, target, before, after, done, why, as_user):
+            self.assertEqual((done.returncode, done.stderr, done.stdout),
+                             (1, f"cluster-tutor-report: cannot write '{target}': {why}\n", ""))
+            self.assertEqual(after, before)
+
+        self.each_row(rows, check)
+
+    def test_a_regular_file_is_replaced_through_its_links_keeping_mode_owner_and_group(self):
+        def existing(name, mode, owner=None):
+            def make(tmp):
+                make_file(os.path.join(tmp, name), mode)
+                if owner:
+                    # A change of owner clears the set-ID bits: the mode goes after it.
+                    os.chown(os.path.join(tmp, name), *owner)
+                    os.chmod(os.path.join(tmp, name), mode)
+                return name
+            return make
+
+        def chain(tmp):
+            # Each relative link is read from the folder it stands in.
+            os.mkdir(os.path.join(tmp, "sub"))
+            make_file(os.path.join(tmp, "sub", "real.svg"), 0o600)
+            os.symlink("real.svg", os.path.join(tmp, "sub", "link.svg"))
+            os.symlink("sub/link.svg", os.path.join(tmp, "plot.svg"))
+            return "plot.svg"
+
+        def absolute(tmp):
+            make_file(os.path.join(tmp, "real.svg"), 0o640)
+            os.symlink(os.path.join(tmp, "real.svg"), os.path.join(tmp, "plot.svg"))
+            return "plot.svg"
+
+        def dangling(tmp):
+            os.mkdir(os.path.join(tmp, "sub"))
+            os.symlink("sub/new.svg", os.path.join(tmp, "plot.svg"))
+            return "plot.svg"
+
+        wide = "\u00e9" * 127 + "a"  # 255 bytes in UTF-8, most of them two to a character
+        rows = [
+            # what, the target, the file written, its mode, owner and group ("writer": the
+            # user who ran the program), root only, as a user
+            ("a new name", lambda tmp: "plot.svg", "plot.svg", 0o644, "writer", "writer", False,
+             False),
+            ("a 0600 file", existing("plot.svg", 0o600), "plot.svg", 0o600, "kept", "kept", False,
+             False),
+            ("another owner's file with set-user-ID", existing("plot.svg", 0o4750, (12345, 12346)),
+             "plot.svg", 0o4750, "kept", "kept", True, False),
+            ("root's file in a user's folder, with the user's group",
+             existing("plot.svg", 0o664, (0, NOBODY)), "plot.svg", 0o664, "writer", "kept", True,
+             True),
+            ("a link to a file", link_to(existing("notes.txt", 0o640), "plot.svg"), "notes.txt",
+             0o640, "kept", "kept", False, False),
+            ("relative links across folders", chain, "sub/real.svg", 0o600, "kept", "kept", False,
+             False),
+            ("an absolute link", absolute, "real.svg", 0o640, "kept", "kept", False, False),
+            ("a link to a name not yet there", dangling, "sub/new.svg", 0o644, "writer", "writer",
+             False, False),
+            ("a new name of 249 bytes", lambda tmp: "p" * 245 + ".svg", "p" * 245 + ".svg", 0o644,
+             "writer", "writer", False, False),
+            ("a new name of 255 bytes", lambda tmp: "p" * 251 + ".svg", "p" * 251 + ".svg", 0o644,
+             "writer", "writer", False, False),
+            ("a file of 255 bytes in two-byte characters", existing(wide, 0o600), wide, 0o600,
+             "kept", "kept", False, False),
+        ]
+
+        def check(tmp, target, before, after, done, written, mode, owner, group, as_user):
+            self.assertEqual((done.returncode, done.stderr), (0, ""))
+            path = os.path.join(tmp, written)
+            self.assertEqual(ElementTree.parse(path).getroot().tag,
+                             "{http://www.w3.org/2000/svg}svg")
+            st = os.lstat(path)
+            self.assertTrue(stat.S_ISREG(st.st_mode))
+            self.assertEqual(oct(stat.S_IMODE(st.st_mode)), oct(mode))
+            writer = (NOBODY, NOBODY) if as_user and ROOT else (os.geteuid(), os.getegid())
+            old = before.get(written)
+            self.assertEqual(st.st_uid, old[4] if owner == "kept" else writer[0])
+            self.assertEqual(st.st_gid, old[5] if group == "kept" else writer[1])
+            # Everything else, the links on the way included, is as it was, and no temporary
+            # file is left anywhere.
+            del after[written]
+            before.pop(written, None)
+            self.assertEqual(after, before)
+
+        self.each_row(rows, check)
 
 
 if __name__ == "__main__":
