@@ -26,7 +26,9 @@ TEST(StartUp, TerminalTypesThatCannotShowTheScreenAreRefusedInOneLine) {
       {"unset", nullptr, "TERM is not set; it must name the terminal (e.g. xterm-256color)"},
       {"empty", "", "TERM is not set; it must name the terminal (e.g. xterm-256color)"},
       {"dumb", "dumb", "TERM=dumb cannot place the cursor; a full-screen terminal is needed"},
-      {"unknown", "no-such-terminal", "TERM=no-such-terminal names no terminal known here"},
+      {"unknown", "no-such-terminal",
+       "TERM=no-such-terminal names no terminal known here: install ncurses-term (more terminal "
+       "descriptions) or set a known TERM, e.g. xterm-256color"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
