@@ -1,18 +1,41 @@
-// Builds the terminal console, runs the main program, and turns every way of stopping into
-// its message and exit code, always after the terminal has been given back.
+// Reads the command line, builds the terminal console, runs the main program, and turns
+// every way of stopping into its message and exit code, always after the terminal has been
+// given back. --help, --version and a refused argument never reach the terminal.
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "console/fatal_stop.h"
 #include "console/terminal.h"
+#include "shell/command_line.h"
 #include "shell/main_program.h"
 #include "shell/shared_state.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
+    switch (ct::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc))) {
+      case ct::ProgramRequest::kHelp:
+        std::printf("%s\n\n%s", ct::kProgramUsage, ct::kProgramHelp);
+        return 0;
+      case ct::ProgramRequest::kVersion:
+        std::printf("cluster-tutor %s\n", CT_VERSION);
+        return 0;
+      case ct::ProgramRequest::kRun:
+        break;
+    }
     ct::TerminalConsole con;
     ct::SharedState state;
     return ct::RunMainProgram(con, state);
+  } catch (const ct::ArgumentRefused& e) {
+    std::fprintf(stderr, "cluster-tutor: %s\n%s\n", e.message.c_str(), ct::kProgramUsage);
+    return kUsageStatus;
   } catch (const ct::TerminalUnavailable& e) {
     std::fprintf(stderr, "cluster-tutor: %s\n", e.what());
     return 1;

@@ -89,7 +89,9 @@ void CheckTerminalType(const char* term) {
   int status = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
     if (status < 0) throw TerminalUnavailable("no terminal description database was found");
-    throw TerminalUnavailable(std::string("TERM=") + term + " names no terminal known here");
+    throw TerminalUnavailable(std::string("TERM=") + term +
+                              " names no terminal known here: install ncurses-term (more "
+                              "terminal descriptions) or set a known TERM, e.g. xterm-256color");
   }
   const char* cup = tigetstr("cup");
   const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1) && *cup != 0;

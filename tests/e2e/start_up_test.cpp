@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "e2e/vterm_terminal.h"
 
@@ -25,7 +26,9 @@ TEST(StartUp, TerminalTypesThatCannotShowTheScreenAreRefusedInOneLine) {
       {"unset", nullptr, "TERM is not set; it must name the terminal (e.g. xterm-256color)"},
       {"empty", "", "TERM is not set; it must name the terminal (e.g. xterm-256color)"},
       {"dumb", "dumb", "TERM=dumb cannot place the cursor; a full-screen terminal is needed"},
-      {"unknown", "no-such-terminal", "TERM=no-such-terminal names no terminal known here"},
+      {"unknown", "no-such-terminal",
+       "TERM=no-such-terminal names no terminal known here: install ncurses-term (more terminal "
+       "descriptions) or set a known TERM, e.g. xterm-256color"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,14 +49,25 @@ TEST(StartUp, TerminalTypesThatCannotShowTheScreenAreRefusedInOneLine) {
   }
 }
 
-// Runs the program with standard input from /dev/null and its output into pipes.
-TEST(StartUp, InputThatIsNoTerminalIsRefusedAtOnce) {
+struct Finished {
+  std::string out, err;
+  bool ended = false;  // within the timeout
+  int status = 0;      // as waitpid gives it
+};
+
+// Runs the program with the arguments, standard input from /dev/null and its output into
+// pipes: no terminal anywhere. A run must be over well within the timeout, not waiting for
+// keys.
+Finished RunWithoutTerminal(const std::vector<std::string>& args) {
   int out[2], err[2];
-  ASSERT_EQ(pipe(out), 0);
-  ASSERT_EQ(pipe(err), 0);
+  Finished run;
+  if (pipe(out) != 0 || pipe(err) != 0) return run;
+  std::vector<char*> argv{const_cast<char*>(CT_PROGRAM)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   const auto started = std::chrono::steady_clock::now();
   const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
+  if (pid < 0) return run;
   if (pid == 0) {
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
@@ -61,22 +75,20 @@ TEST(StartUp, InputThatIsNoTerminalIsRefusedAtOnce) {
     dup2(err[1], STDERR_FILENO);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
-    execl(CT_PROGRAM, CT_PROGRAM, static_cast<char*>(nullptr));
+    execv(CT_PROGRAM, argv.data());
     _exit(127);
   }
   close(out[1]);
   close(err[1]);
-  // Bounded: the program must be gone well within the timeout, not waiting for keys.
-  int status = 0;
   pid_t reaped = 0;
-  while ((reaped = waitpid(pid, &status, WNOHANG)) == 0 &&
+  while ((reaped = waitpid(pid, &run.status, WNOHANG)) == 0 &&
          std::chrono::steady_clock::now() - started < std::chrono::milliseconds(kTimeoutMs))
     poll(nullptr, 0, 10);
   if (reaped == 0) {
     kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    FAIL() << "the program was still running";
+    waitpid(pid, &run.status, 0);
   }
+  run.ended = reaped != 0;
   auto drain = [](int fd) {
     std::string text;
     char buffer[512];
@@ -85,10 +97,70 @@ TEST(StartUp, InputThatIsNoTerminalIsRefusedAtOnce) {
     close(fd);
     return text;
   };
-  EXPECT_EQ(drain(out[0]), "");
-  EXPECT_EQ(drain(err[0]), "cluster-tutor: standard input is not a terminal\n");
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  run.out = drain(out[0]);
+  run.err = drain(err[0]);
+  return run;
+}
+
+TEST(StartUp, InputThatIsNoTerminalIsRefusedAtOnce) {
+  const Finished run = RunWithoutTerminal({});
+  ASSERT_TRUE(run.ended) << "the program was still running";
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "cluster-tutor: standard input is not a terminal\n");
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 1);
+}
+
+// --help and --version answer on standard output with no terminal at all; any other
+// argument is refused on standard error before the terminal is looked at.
+TEST(StartUp, ArgumentsAreAnsweredOrRefusedWithoutATerminal) {
+  const std::string usage = "usage: cluster-tutor [--help | --version]\n";
+  const std::string version = std::string("cluster-tutor ") + CT_VERSION + "\n";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out_start;  // what standard output begins with
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, usage + "\nTeaches classification", ""},
+      {{"-h"}, 0, usage + "\nTeaches classification", ""},
+      {{"--version"}, 0, version, ""},
+      // They end the reading where they stand.
+      {{"--version", "--bogus"}, 0, version, ""},
+      {{"--bogus"}, 2, "", "cluster-tutor: unknown option '--bogus'\n" + usage},
+      {{"--bogus", "--help"}, 2, "", "cluster-tutor: unknown option '--bogus'\n" + usage},
+      {{"examples/objects-5x2.txt"},
+       2,
+       "",
+       "cluster-tutor: unexpected argument 'examples/objects-5x2.txt'\n" + usage},
+      {{"-"}, 2, "", "cluster-tutor: unexpected argument '-'\n" + usage},
+      // A name that would move the cursor is shown harmless.
+      {{"\x1b[2J"}, 2, "", "cluster-tutor: unexpected argument '?[2J'\n" + usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "" : c.args[0]);
+    const Finished run = RunWithoutTerminal(c.args);
+    ASSERT_TRUE(run.ended) << "the program was still running";
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), c.code);
+    EXPECT_EQ(run.out.substr(0, c.out_start.size()), c.out_start);
+    if (c.out_start.empty()) {
+      EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// In a terminal, --version writes its line and nothing else: no escape sequence at all.
+TEST(StartUp, VersionInATerminalDrawsNothing) {
+  VtermTerminal term;
+  term.Start(CT_PROGRAM, "--version");
+  const Exit end = term.WaitExit();
+  ASSERT_TRUE(end.ended) << term.Dump();
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, 0);
+  EXPECT_EQ(term.Output(), std::string("cluster-tutor ") + CT_VERSION + "\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// The command line of the interactive program. Started without arguments it runs on the
+// terminal; --help and --version are answered on standard output without one, and any
+// other argument is refused before the terminal is touched.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ct {
+
+enum class ProgramRequest { kRun, kHelp, kVersion };
+
+// An argument the program does not take: the one line that says which.
+struct ArgumentRefused {
+  std::string message;
+};
+
+// Reads the arguments after the program name; throws ArgumentRefused. --help and --version
+// end the reading where they stand, as in cluster-tutor-report.
+ProgramRequest ParseProgramArguments(const std::vector<std::string>& args);
+
+// The synopsis, and the whole text that --help prints after it.
+extern const char* const kProgramUsage;
+extern const char* const kProgramHelp;
+
+}  // namespace ct
