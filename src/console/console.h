@@ -19,10 +19,12 @@ struct Cell {
 };
 
 // Thrown by a backend when the program must end without going on: the terminal went away,
-// or a signal asked the program to stop. main() turns it into the exit status.
+// or a signal asked the program to stop. main() turns it into the exit status, or, when
+// `end_signal` is set, ends by that signal once the terminal is given back.
 struct ConsoleClosed {
   int exit_status;
   std::string reason;
+  int end_signal = 0;
 };
 
 class Console {

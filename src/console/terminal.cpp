@@ -5,6 +5,7 @@
 // Project headers come before curses: term.h defines macros named like ordinary words.
 #include "console/terminal_cell.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_signals.h"
 #include "console/utf8.h"
 
 // clang-format off
@@ -15,6 +16,7 @@
 #include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,27 +40,42 @@ static_assert(curses_key::kDown == KEY_DOWN && curses_key::kUp == KEY_UP &&
 namespace {
 
 // A signal handler may do no more than set a flag, and the terminate handler is called with
-// no context at all: these few statics exist for them and are the console's only
-// process-wide state. Only one terminal console can be open at a time.
-volatile std::sig_atomic_t g_stop_signal = 0;
+// no context at all: these few statics exist for them and, with those of the ending
+// signals (terminal_signals.cpp), are the console's only process-wide state. Only one
+// terminal console can be open at a time.
 volatile std::sig_atomic_t g_resized = 0;
 TerminalConsole* g_open_console = nullptr;
 std::terminate_handler g_previous_terminate = nullptr;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kStopSignalCount = sizeof(kStopSignals) / sizeof(kStopSignals[0]);
 constexpr int kEscapeDelayMs = 25;
 // How long a key wait sleeps before it looks at the flags again. A signal normally ends
 // the sleep at once; this only bounds the case of one arriving just before it began.
 constexpr int kWaitSliceMs = 200;
 constexpr int kPitClock = 1193180;  // the PC timer that KIOCSOUND divides
 
-extern "C" void OnStopSignal(int sig) {
-  if (g_stop_signal == 0) g_stop_signal = sig;
-}
-
 extern "C" void OnResize(int) {
   g_resized = 1;
+}
+
+// What endwin would send to leave the full-screen state, for the crash path to write from
+// inside a signal handler: plain colours and attributes, the cursor shown, the keypad
+// back in its normal mode, the normal screen.
+std::string* g_collected = nullptr;
+
+int Collect(int byte) {
+  g_collected->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+std::string LeavingSequences() {
+  std::string bytes;
+  g_collected = &bytes;
+  for (const char* capability : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+    const char* text = tigetstr(capability);
+    if (text != nullptr && text != reinterpret_cast<char*>(-1)) tputs(text, 1, Collect);
+  }
+  g_collected = nullptr;
+  return bytes;
 }
 
 void OnTerminate() {
@@ -137,8 +154,6 @@ struct TerminalConsole::Impl {
   SCREEN* screen = nullptr;
   bool active = false;  // curses owns the terminal
   bool handlers_installed = false;
-  struct sigaction previous_actions[kStopSignalCount] = {};
-  bool caught[kStopSignalCount] = {};
   struct sigaction previous_resize_action = {};
   ColourDepth depth = ColourDepth::kNone;
   PairTable pairs{0};
@@ -165,6 +180,9 @@ void TerminalConsole::Impl::Open() {
 
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
+  // The modes curses will give back at its end; the crash path gives them back itself.
+  termios shell_modes = {};
+  const bool modes_known = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
   screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
     RemoveSignalHandlers();
@@ -172,6 +190,7 @@ void TerminalConsole::Impl::Open() {
   }
   set_term(screen);
   active = true;
+  if (modes_known) ArmCrashRestore(STDOUT_FILENO, shell_modes, LeavingSequences());
 
   // cbreak keeps the terminal's signal keys, so Ctrl-C still stops the program.
   cbreak();
@@ -205,16 +224,10 @@ void TerminalConsole::Impl::Open() {
 }
 
 void TerminalConsole::Impl::InstallSignalHandlers() {
+  CatchEndingSignals();
   struct sigaction action = {};
-  action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a wait for a key must end when a signal comes
-  for (int i = 0; i < kStopSignalCount; ++i) {
-    sigaction(kStopSignals[i], nullptr, &previous_actions[i]);
-    // A signal ignored by whoever started us (nohup, say) stays ignored.
-    caught[i] = previous_actions[i].sa_handler != SIG_IGN;
-    if (caught[i]) sigaction(kStopSignals[i], &action, nullptr);
-  }
+  action.sa_flags = 0;  // no restart: a wait for a key must end when the size changes
   action.sa_handler = OnResize;
   sigaction(SIGWINCH, &action, &previous_resize_action);
   handlers_installed = true;
@@ -222,8 +235,7 @@ void TerminalConsole::Impl::InstallSignalHandlers() {
 
 void TerminalConsole::Impl::RemoveSignalHandlers() {
   if (!handlers_installed) return;
-  for (int i = 0; i < kStopSignalCount; ++i)
-    if (caught[i]) sigaction(kStopSignals[i], &previous_actions[i], nullptr);
+  ReleaseEndingSignals();
   sigaction(SIGWINCH, &previous_resize_action, nullptr);
   handlers_installed = false;
 }
@@ -234,6 +246,7 @@ void TerminalConsole::Impl::Restore() {
   StopTone();
   curs_set(1);
   endwin();
+  DisarmCrashRestore();
 }
 
 void TerminalConsole::Impl::Close() {
@@ -246,10 +259,9 @@ void TerminalConsole::Impl::Close() {
 }
 
 void TerminalConsole::Impl::ServiceEvents() {
-  if (g_stop_signal != 0) {
-    const int sig = g_stop_signal;
+  if (const int sig = RecordedStopSignal(); sig != 0) {
     Restore();
-    throw ConsoleClosed{128 + sig, ""};
+    throw ConsoleClosed{128 + sig, "", sig};
   }
   if (g_resized != 0) {
     g_resized = 0;

@@ -1,8 +1,8 @@
 // The program in a real terminal (a pseudo-terminal read back by libvterm): the title, the
-// main menu and its keys, a refusal, the exit, other sizes, signals and plain locales.
+// main menu and its keys, a refusal, the exit, other sizes, a gone terminal and plain locales.
+// Signals have roads of their own (signals_test.cpp).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 
 #include <chrono>
 #include <string>
@@ -89,12 +89,7 @@ void StartAtMenu(VtermTerminal& term) {
 
 // After the program: the normal screen, a visible cursor, no colour, echo and lines back.
 void ExpectRestored(const VtermTerminal& term) {
-  EXPECT_FALSE(term.AlternateScreen()) << term.Dump();
-  EXPECT_TRUE(term.CursorVisible()) << term.Dump();
-  EXPECT_TRUE(term.PenIsPlain()) << term.Dump();
-  const termios modes = term.TtyModes();
-  EXPECT_TRUE(modes.c_lflag & ECHO);
-  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_EQ(term.NotGivenBack(), "") << term.Dump();
 }
 
 TEST(Roads, TitleThenMenuWithItsColours) {
@@ -219,36 +214,6 @@ TEST(Roads, ShrinkingAndGrowingKeepsTheScreen) {
   ASSERT_TRUE(WaitForMenu(term, 3)) << term.Dump();
 }
 
-TEST(Roads, StopSignalsEndWithTheirStatusAndTheTerminalGivenBack) {
-  struct Case {
-    const char* name;
-    int sig;            // sent with kill, or
-    const char* bytes;  // typed at the terminal
-    int code;
-  };
-  const Case cases[] = {
-      {"SIGTERM", SIGTERM, nullptr, 128 + SIGTERM},
-      {"SIGHUP", SIGHUP, nullptr, 128 + SIGHUP},
-      {"Ctrl-C", 0, "\x03", 128 + SIGINT},
-      {"Ctrl-\\", 0, "\x1c", 128 + SIGQUIT},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    VtermTerminal term;
-    StartAtMenu(term);
-    if (c.sig != 0) {
-      term.Signal(c.sig);
-    } else {
-      term.Send(c.bytes);
-    }
-    const Exit end = term.WaitExit();
-    ASSERT_TRUE(end.ended) << term.Dump();
-    EXPECT_TRUE(end.exited) << "killed by signal " << end.code;
-    EXPECT_EQ(end.code, c.code);
-    ExpectRestored(term);
-  }
-}
-
 TEST(Roads, AGoneTerminalEndsTheProgramPromptly) {
   struct Case {
     const char* name;
@@ -256,7 +221,7 @@ TEST(Roads, AGoneTerminalEndsTheProgramPromptly) {
     Exit end;
   };
   const Case cases[] = {
-      {"hangup signal", false, {true, true, 128 + SIGHUP}},
+      {"hangup signal", false, {true, false, SIGHUP}},
       // Started under nohup: no signal comes, the end of input ends the program.
       {"hangup ignored", true, {true, true, 1}},
   };
