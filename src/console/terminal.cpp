@@ -52,6 +52,9 @@ constexpr int kEscapeDelayMs = 25;
 // the sleep at once; this only bounds the case of one arriving just before it began.
 constexpr int kWaitSliceMs = 200;
 constexpr int kPitClock = 1193180;  // the PC timer that KIOCSOUND divides
+// How many steps of long work go by between two looks at whether the terminal has hung up
+// (a data file's read takes a step for each 4 KiB).
+constexpr int kStepsPerHangupCheck = 256;
 
 extern "C" void OnResize(int) {
   g_resized = 1;
@@ -128,6 +131,7 @@ struct TerminalConsole::Impl {
   void Close();
   void ServiceEvents();
   void Show();
+  void KeepResponsive();
   RawKey ReadNow(int wait_ms);
   RawKey WaitForKey();
   void Decode(RawKey first);
@@ -143,6 +147,7 @@ struct TerminalConsole::Impl {
   void DrawSizeNotice();
   int PairOf(const CellLook& look);
   void SetCursor(bool visible);
+  bool ShownAsItStands() const;
   [[noreturn]] void EndOfInput();
 
  public:
@@ -164,6 +169,9 @@ struct TerminalConsole::Impl {
   bool model_copied = false;
   std::uint64_t copied_revision = 0;
   int cursor_state = -1;  // what curs_set last asked for
+  int shown_cursor_col = 0;
+  int shown_cursor_row = 0;
+  int steps_since_hangup_check = 0;
   bool tone_refused = false;
   bool tone_on = false;
 };
@@ -338,7 +346,31 @@ void TerminalConsole::Impl::Show() {
     SetCursor(false);
   }
   layout_changed = false;
+  shown_cursor_col = model.ScreenCursorColumn();
+  shown_cursor_row = model.ScreenCursorRow();
   wrefresh(stdscr);
+}
+
+bool TerminalConsole::Impl::ShownAsItStands() const {
+  if (layout_changed) return false;
+  if (!ScreenFits(term_cols, term_rows)) return true;  // the notice stands
+  return model_copied && copied_revision == model.Revision() &&
+         cursor_state == (model.CursorVisible() ? 1 : 0) &&
+         shown_cursor_col == model.ScreenCursorColumn() &&
+         shown_cursor_row == model.ScreenCursorRow();
+}
+
+// Called thousands of times a second: the screen goes out only when it changed, and the
+// terminal is asked whether it has hung up only now and then. A hangup under nohup brings
+// no signal, and the work must not run on for nobody.
+void TerminalConsole::Impl::KeepResponsive() {
+  ServiceEvents();
+  if (!active) return;
+  if (!ShownAsItStands()) Show();
+  if (++steps_since_hangup_check < kStepsPerHangupCheck) return;
+  steps_since_hangup_check = 0;
+  struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndOfInput();
 }
 
 RawKey TerminalConsole::Impl::ReadNow(int wait_ms) {
@@ -468,6 +500,10 @@ void TerminalConsole::Sound(int hertz) {
 
 void TerminalConsole::NoSound() {
   impl_->StopTone();
+}
+
+void TerminalConsole::KeepResponsive() {
+  impl_->KeepResponsive();
 }
 
 void TerminalConsole::Delay(int milliseconds) {

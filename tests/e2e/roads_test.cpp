@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/expected_rows.h"
+#include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
 
 namespace ct::e2e {
@@ -321,16 +322,8 @@ TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
 TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
   VtermTerminal term;
   StartAtMenu(term);
-  term.Press(Key::kEnter);  // New task: 2 objects, 2 features, from a file that exists
-  ASSERT_TRUE(term.WaitForText(6, 6, "Введите количество объектов")) << term.Dump();
-  term.Send("2\r");
-  ASSERT_TRUE(term.WaitForText(7, 6, "Введите количество признаков")) << term.Dump();
-  term.Send("2\r");
-  ASSERT_TRUE(term.WaitForText(8, 6, "Данные вводятся из файла (Y/N) ?")) << term.Dump();
-  term.Send("y");
-  ASSERT_TRUE(term.WaitForText(9, 6, "Файл для ввода существует (Y/N) ?")) << term.Dump();
-  term.Send("y");
-  ASSERT_TRUE(term.WaitForText(10, 6, "Введите имя файла : ")) << term.Dump();
+  ToFileNamePrompt(term);
+  ASSERT_FALSE(HasFatalFailure());
   // A Cyrillic letter is shown as itself; a character two columns wide as one mark, so
   // that the frame on column 75 stays where it is.
   term.Send("й中b");

@@ -10,9 +10,11 @@ computation of this file's own), not taken from the program."""
 import json
 import math
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM, EXAMPLES, DATA = sys.argv[1:4]
@@ -149,6 +151,36 @@ class FileFailures(unittest.TestCase):
         self.assertTrue(done.stderr.startswith(
             "cluster-tutor-report: ошибка чтения файла «/proc/self/mem», объект 1, признак 1: "),
             done.stderr)
+
+    def test_a_read_that_would_not_end_stops_at_once_on_a_stop_signal(self):
+        # Blanks for ever before the first value: a sparse file of 8 GiB, and the page map of
+        # the program's own memory, a regular file of terabytes of zero bytes.
+        with tempfile.TemporaryDirectory() as tmp:
+            sparse = os.path.join(tmp, "sparse-8G")
+            with open(sparse, "wb") as f:
+                f.truncate(8 << 30)
+            files = [sparse]
+            if os.access("/proc/self/pagemap", os.R_OK):
+                files.append("/proc/self/pagemap")
+            for path in files:
+                for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+                    with self.subTest(path=path, signal=sig.name):
+                        child = subprocess.Popen(
+                            [PROGRAM, path, "--objects", "2", "--features", "2",
+                             "--algorithm", "threshold"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                        try:
+                            time.sleep(0.3)
+                            self.assertIsNone(child.poll(), "the read ended by itself")
+                            sent = time.monotonic()
+                            child.send_signal(sig)
+                            code = child.wait(timeout=10)
+                            took = time.monotonic() - sent
+                        finally:
+                            child.kill()
+                            child.wait()
+                        self.assertEqual(code, -sig, "ended by the signal")
+                        self.assertLess(took, 0.2)
 
     def test_short_texts_read_as_zeros(self):
         cases = [
