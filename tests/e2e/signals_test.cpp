@@ -93,6 +93,22 @@ bool SanitizerReports(int sig) {
   return kAddressSanitizer && (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE);
 }
 
+// Killed by `sig`; or, for the signals the sanitizer keeps, its report on the normal screen
+// and its status.
+void ExpectEndedBy(const VtermTerminal& term, const Exit& end, int sig) {
+  if (SanitizerReports(sig)) {
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 1);
+    const std::string& out = term.Output();
+    const std::size_t report = out.find("AddressSanitizer");
+    ASSERT_NE(report, std::string::npos) << term.Dump();
+    EXPECT_LT(out.rfind("\x1b[?1049l", report), report) << "the report on the normal screen";
+  } else {
+    EXPECT_FALSE(end.exited) << "exit status " << end.code;
+    EXPECT_EQ(end.code, sig);
+  }
+}
+
 class AtTheMainMenu : public testing::TestWithParam<Stop> {};
 
 TEST_P(AtTheMainMenu, TheTerminalIsGivenBackAndTheProgramEndsByTheSignal) {
@@ -104,20 +120,27 @@ TEST_P(AtTheMainMenu, TheTerminalIsGivenBackAndTheProgramEndsByTheSignal) {
   const Exit end = term.WaitExit();
   ASSERT_TRUE(end.ended) << term.Dump();
   EXPECT_EQ(term.NotGivenBack(), "") << term.Dump();
-  if (SanitizerReports(stop.sig)) {
-    EXPECT_TRUE(end.exited);
-    EXPECT_EQ(end.code, 1);
-    const std::string& out = term.Output();
-    const std::size_t report = out.find("AddressSanitizer");
-    ASSERT_NE(report, std::string::npos) << term.Dump();
-    EXPECT_LT(out.rfind("\x1b[?1049l", report), report) << "the report on the normal screen";
-  } else {
-    EXPECT_FALSE(end.exited) << "exit status " << end.code;
-    EXPECT_EQ(end.code, stop.sig);
-  }
+  ExpectEndedBy(term, end, stop.sig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AtTheMainMenu, testing::ValuesIn(EndingSignals()), StopName);
+
+// A fault of the program's own, not a signal sent: the handler gives the terminal back and
+// the fault, met again, ends the program by its signal. A stack that has run out leaves the
+// handler no room but the alternate stack.
+TEST(Signals, AFaultOfTheProgramsOwnGivesTheTerminalBackFirst) {
+  for (const char* way : {"fault", "overflow"}) {
+    SCOPED_TRACE(way);
+    VtermTerminal term;
+    term.Start(CT_PROBE, way);
+    ASSERT_TRUE(term.WaitForText(1, 1, std::string("probe: any key ") + way + "s")) << term.Dump();
+    term.Send("k");
+    const Exit end = term.WaitExit();
+    ASSERT_TRUE(end.ended) << term.Dump();
+    EXPECT_EQ(term.NotGivenBack(), "") << term.Dump();
+    ExpectEndedBy(term, end, SIGSEGV);
+  }
+}
 
 // Started with the signal ignored (nohup does so for SIGHUP): sent, it changes nothing.
 TEST(Signals, ASignalIgnoredAtStartStaysIgnored) {
