@@ -115,6 +115,12 @@ void VtermTerminal::Start(const std::string& program, const std::string& argumen
         unsetenv(name.c_str());
       }
     }
+    // The program starts with every signal at its default action and none blocked, whatever
+    // the test was started with (a shell's background job ignores SIGINT and SIGQUIT).
+    for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     if (ignored_signal_ != 0) signal(ignored_signal_, SIG_IGN);
     // A program ended by a signal that dumps core leaves no core file behind.
     const struct rlimit no_core = {0, 0};

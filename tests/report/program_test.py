@@ -28,6 +28,13 @@ def run(*args, stdout=subprocess.PIPE):
                           text=True, timeout=60)
 
 
+def default_stop_signals():
+    """In a child before it runs the program: a test run as a shell's background job
+    ignores SIGINT, and the program would inherit that."""
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, signal.SIG_DFL)
+
+
 def report(path, n, algorithm, *more):
     done = run(path, "--objects", str(n), "--features", "2", "--algorithm", algorithm,
                "--format", "json", *more)
@@ -168,7 +175,8 @@ class FileFailures(unittest.TestCase):
                         child = subprocess.Popen(
                             [PROGRAM, path, "--objects", "2", "--features", "2",
                              "--algorithm", "threshold"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=default_stop_signals)
                         try:
                             time.sleep(0.3)
                             self.assertIsNone(child.poll(), "the read ended by itself")
