@@ -142,6 +142,24 @@ TEST(Signals, AFaultOfTheProgramsOwnGivesTheTerminalBackFirst) {
   }
 }
 
+// Work that never reaches a wait never acts on a recorded signal; a second one ends the
+// program at once, as a crash signal does.
+TEST(Signals, ASecondSignalEndsWorkThatNeverWaits) {
+  VtermTerminal term;
+  term.Start(CT_PROBE, "spin");
+  ASSERT_TRUE(term.WaitForText(1, 1, "probe: any key spins")) << term.Dump();
+  term.Send("k");
+  ASSERT_TRUE(term.WaitForText(1, 1, "probe: any key spins, spinning")) << term.Dump();
+  term.Signal(SIGTERM);
+  ASSERT_FALSE(term.WaitExit(100).ended) << term.Dump();
+  term.Signal(SIGTERM);
+  const Exit end = term.WaitExit();
+  ASSERT_TRUE(end.ended) << term.Dump();
+  EXPECT_EQ(term.NotGivenBack(), "") << term.Dump();
+  EXPECT_FALSE(end.exited);
+  EXPECT_EQ(end.code, SIGTERM);
+}
+
 // Started with the signal ignored (nohup does so for SIGHUP): sent, it changes nothing.
 TEST(Signals, ASignalIgnoredAtStartStaysIgnored) {
   for (const int sig : {SIGHUP, SIGTERM, SIGUSR1, SIGPIPE, SIGABRT}) {

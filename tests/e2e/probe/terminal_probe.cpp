@@ -1,7 +1,7 @@
 // The terminal console alone, for the ways out that the real program offers no road to: an
 // exception that nobody catches, which ends in std::terminate, and a fault of the program's
 // own, as the argument says: "fault" (a write to a page that may not be written), or
-// "overflow" (a stack that runs out).
+// "overflow" (a stack that runs out); and "spin", work that never reaches a wait.
 #include <sys/mman.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 namespace {
 
 volatile int g_never = -1;
+volatile unsigned g_count = 0;
 
 int Deeper(int depth) {
   volatile char frame[4096];
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     *static_cast<volatile int*>(page) = 1;
   } else if (way == "overflow") {
     return Deeper(0);
+  } else if (way == "spin") {
+    con.Write(", spinning");
+    con.KeepResponsive();  // shown, and no stop signal looked at after
+    while (g_never < 0) g_count = g_count + 1;
   }
   throw 42;
 }
