@@ -1,6 +1,7 @@
 // Reads the command line, builds the terminal console, runs the main program, and turns
 // every way of stopping into its message and exit code, always after the terminal has been
-// given back. --help, --version and a refused argument never reach the terminal.
+// given back; a stop signal ends the program by that signal, once the console is gone.
+// --help, --version and a refused argument never reach the terminal.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "console/fatal_stop.h"
 #include "console/terminal.h"
+#include "console/terminal_signals.h"
 #include "shell/command_line.h"
 #include "shell/main_program.h"
 #include "shell/shared_state.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     return e.Code();
   } catch (const ct::ConsoleClosed& e) {
     if (!e.reason.empty()) std::fprintf(stderr, "cluster-tutor: %s\n", e.reason.c_str());
+    if (e.end_signal != 0) ct::EndBySignal(e.end_signal);
     return e.exit_status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cluster-tutor: internal error: %s\n", e.what());

@@ -19,10 +19,12 @@ struct Cell {
 };
 
 // Thrown by a backend when the program must end without going on: the terminal went away,
-// or a signal asked the program to stop. main() turns it into the exit status.
+// or a signal asked the program to stop. main() turns it into the exit status, or, when
+// `end_signal` is set, ends by that signal once the terminal is given back.
 struct ConsoleClosed {
   int exit_status;
   std::string reason;
+  int end_signal = 0;
 };
 
 class Console {
@@ -68,6 +70,11 @@ class Console {
   virtual void Sound(int hertz) = 0;
   virtual void NoSound() = 0;
   virtual void Delay(int milliseconds) = 0;
+  // Called by long work between its steps, often (a data file's read, chunk after chunk): a
+  // backend shows the model if it changed, and throws ConsoleClosed when the program has
+  // been asked to stop. A backend with no screen of its own and nothing that can stop it
+  // has nothing to do here.
+  virtual void KeepResponsive() {}
 
  private:
   static constexpr std::uint16_t kCursorOff = 0x2000;  // start-line bit that hides the cursor

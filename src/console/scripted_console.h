@@ -1,9 +1,11 @@
 // A console whose keys come from a list given in advance. When the list runs out it throws
 // ScriptExhausted, so a test can stop any dialogue at any point and look at the screen.
-// Tones and delays are recorded, not sounded or slept.
+// Tones and delays are recorded, not sounded or slept; the steps of long work are counted,
+// and a test may look at the screen at each (or throw from there, as a stop would).
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,13 @@ class ScriptedConsole final : public Console {
   void Sound(int hertz) override { tones_.push_back(hertz); }
   void NoSound() override { ++silences_; }
   void Delay(int milliseconds) override { delays_.push_back(milliseconds); }
+  void KeepResponsive() override {
+    ++responsive_steps_;
+    if (on_step_) on_step_(responsive_steps_);
+  }
+  // Called with the number of the step, from 1.
+  void OnResponsiveStep(std::function<void(int)> hook) { on_step_ = std::move(hook); }
+  int ResponsiveSteps() const { return responsive_steps_; }
 
   const std::vector<int>& Tones() const { return tones_; }
   const std::vector<int>& Delays() const { return delays_; }
@@ -44,6 +53,8 @@ class ScriptedConsole final : public Console {
   std::vector<int> tones_;
   std::vector<int> delays_;
   int silences_ = 0;
+  int responsive_steps_ = 0;
+  std::function<void(int)> on_step_;
 };
 
 }  // namespace ct

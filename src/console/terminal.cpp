@@ -5,6 +5,7 @@
 // Project headers come before curses: term.h defines macros named like ordinary words.
 #include "console/terminal_cell.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_signals.h"
 #include "console/utf8.h"
 
 // clang-format off
@@ -15,6 +16,7 @@
 #include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,27 +40,45 @@ static_assert(curses_key::kDown == KEY_DOWN && curses_key::kUp == KEY_UP &&
 namespace {
 
 // A signal handler may do no more than set a flag, and the terminate handler is called with
-// no context at all: these few statics exist for them and are the console's only
-// process-wide state. Only one terminal console can be open at a time.
-volatile std::sig_atomic_t g_stop_signal = 0;
+// no context at all: these few statics exist for them and, with those of the ending
+// signals (terminal_signals.cpp), are the console's only process-wide state. Only one
+// terminal console can be open at a time.
 volatile std::sig_atomic_t g_resized = 0;
 TerminalConsole* g_open_console = nullptr;
 std::terminate_handler g_previous_terminate = nullptr;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kStopSignalCount = sizeof(kStopSignals) / sizeof(kStopSignals[0]);
 constexpr int kEscapeDelayMs = 25;
 // How long a key wait sleeps before it looks at the flags again. A signal normally ends
 // the sleep at once; this only bounds the case of one arriving just before it began.
 constexpr int kWaitSliceMs = 200;
 constexpr int kPitClock = 1193180;  // the PC timer that KIOCSOUND divides
-
-extern "C" void OnStopSignal(int sig) {
-  if (g_stop_signal == 0) g_stop_signal = sig;
-}
+// How many steps of long work go by between two looks at whether the terminal has hung up
+// (a data file's read takes a step for each 4 KiB).
+constexpr int kStepsPerHangupCheck = 256;
 
 extern "C" void OnResize(int) {
   g_resized = 1;
+}
+
+// What endwin would send to leave the full-screen state, for the crash path to write from
+// inside a signal handler: plain colours and attributes, the cursor shown, the keypad
+// back in its normal mode, the normal screen.
+std::string* g_collected = nullptr;
+
+int Collect(int byte) {
+  g_collected->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+std::string LeavingSequences() {
+  std::string bytes;
+  g_collected = &bytes;
+  for (const char* capability : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+    const char* text = tigetstr(capability);
+    if (text != nullptr && text != reinterpret_cast<char*>(-1)) tputs(text, 1, Collect);
+  }
+  g_collected = nullptr;
+  return bytes;
 }
 
 void OnTerminate() {
@@ -113,6 +133,7 @@ struct TerminalConsole::Impl {
   void Close();
   void ServiceEvents();
   void Show();
+  void KeepResponsive();
   RawKey ReadNow(int wait_ms);
   RawKey WaitForKey();
   void Decode(RawKey first);
@@ -128,6 +149,7 @@ struct TerminalConsole::Impl {
   void DrawSizeNotice();
   int PairOf(const CellLook& look);
   void SetCursor(bool visible);
+  bool ShownAsItStands() const;
   [[noreturn]] void EndOfInput();
 
  public:
@@ -139,8 +161,6 @@ struct TerminalConsole::Impl {
   SCREEN* screen = nullptr;
   bool active = false;  // curses owns the terminal
   bool handlers_installed = false;
-  struct sigaction previous_actions[kStopSignalCount] = {};
-  bool caught[kStopSignalCount] = {};
   struct sigaction previous_resize_action = {};
   ColourDepth depth = ColourDepth::kNone;
   PairTable pairs{0};
@@ -151,6 +171,9 @@ struct TerminalConsole::Impl {
   bool model_copied = false;
   std::uint64_t copied_revision = 0;
   int cursor_state = -1;  // what curs_set last asked for
+  int shown_cursor_col = 0;
+  int shown_cursor_row = 0;
+  int steps_since_hangup_check = 0;
   bool tone_refused = false;
   bool tone_on = false;
 };
@@ -167,6 +190,9 @@ void TerminalConsole::Impl::Open() {
 
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
+  // The modes curses will give back at its end; the crash path gives them back itself.
+  termios shell_modes = {};
+  const bool modes_known = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
   screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
     RemoveSignalHandlers();
@@ -174,6 +200,7 @@ void TerminalConsole::Impl::Open() {
   }
   set_term(screen);
   active = true;
+  if (modes_known) ArmCrashRestore(STDOUT_FILENO, shell_modes, LeavingSequences());
 
   // cbreak keeps the terminal's signal keys, so Ctrl-C still stops the program.
   cbreak();
@@ -207,16 +234,10 @@ void TerminalConsole::Impl::Open() {
 }
 
 void TerminalConsole::Impl::InstallSignalHandlers() {
+  CatchEndingSignals();
   struct sigaction action = {};
-  action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a wait for a key must end when a signal comes
-  for (int i = 0; i < kStopSignalCount; ++i) {
-    sigaction(kStopSignals[i], nullptr, &previous_actions[i]);
-    // A signal ignored by whoever started us (nohup, say) stays ignored.
-    caught[i] = previous_actions[i].sa_handler != SIG_IGN;
-    if (caught[i]) sigaction(kStopSignals[i], &action, nullptr);
-  }
+  action.sa_flags = 0;  // no restart: a wait for a key must end when the size changes
   action.sa_handler = OnResize;
   sigaction(SIGWINCH, &action, &previous_resize_action);
   handlers_installed = true;
@@ -224,8 +245,7 @@ void TerminalConsole::Impl::InstallSignalHandlers() {
 
 void TerminalConsole::Impl::RemoveSignalHandlers() {
   if (!handlers_installed) return;
-  for (int i = 0; i < kStopSignalCount; ++i)
-    if (caught[i]) sigaction(kStopSignals[i], &previous_actions[i], nullptr);
+  ReleaseEndingSignals();
   sigaction(SIGWINCH, &previous_resize_action, nullptr);
   handlers_installed = false;
 }
@@ -236,6 +256,7 @@ void TerminalConsole::Impl::Restore() {
   StopTone();
   curs_set(1);
   endwin();
+  DisarmCrashRestore();
 }
 
 void TerminalConsole::Impl::Close() {
@@ -248,10 +269,9 @@ void TerminalConsole::Impl::Close() {
 }
 
 void TerminalConsole::Impl::ServiceEvents() {
-  if (g_stop_signal != 0) {
-    const int sig = g_stop_signal;
+  if (const int sig = RecordedStopSignal(); sig != 0) {
     Restore();
-    throw ConsoleClosed{128 + sig, ""};
+    throw ConsoleClosed{128 + sig, "", sig};
   }
   if (g_resized != 0) {
     g_resized = 0;
@@ -328,7 +348,31 @@ void TerminalConsole::Impl::Show() {
     SetCursor(false);
   }
   layout_changed = false;
+  shown_cursor_col = model.ScreenCursorColumn();
+  shown_cursor_row = model.ScreenCursorRow();
   wrefresh(stdscr);
+}
+
+bool TerminalConsole::Impl::ShownAsItStands() const {
+  if (layout_changed) return false;
+  if (!ScreenFits(term_cols, term_rows)) return true;  // the notice stands
+  return model_copied && copied_revision == model.Revision() &&
+         cursor_state == (model.CursorVisible() ? 1 : 0) &&
+         shown_cursor_col == model.ScreenCursorColumn() &&
+         shown_cursor_row == model.ScreenCursorRow();
+}
+
+// Called thousands of times a second: the screen goes out only when it changed, and the
+// terminal is asked whether it has hung up only now and then. A hangup under nohup brings
+// no signal, and the work must not run on for nobody.
+void TerminalConsole::Impl::KeepResponsive() {
+  ServiceEvents();
+  if (!active) return;
+  if (!ShownAsItStands()) Show();
+  if (++steps_since_hangup_check < kStepsPerHangupCheck) return;
+  steps_since_hangup_check = 0;
+  struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndOfInput();
 }
 
 RawKey TerminalConsole::Impl::ReadNow(int wait_ms) {
@@ -458,6 +502,10 @@ void TerminalConsole::Sound(int hertz) {
 
 void TerminalConsole::NoSound() {
   impl_->StopTone();
+}
+
+void TerminalConsole::KeepResponsive() {
+  impl_->KeepResponsive();
 }
 
 void TerminalConsole::Delay(int milliseconds) {

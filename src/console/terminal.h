@@ -26,6 +26,7 @@ class TerminalConsole final : public Console {
   void Sound(int hertz) override;
   void NoSound() override;
   void Delay(int milliseconds) override;
+  void KeepResponsive() override;
 
  private:
   struct Impl;

@@ -35,6 +35,7 @@ bool DataFile::Open(const std::string& name) {
 
 int DataFile::NextByte() {
   if (at_ == filled_) {
+    if (before_read_) before_read_();
     ssize_t got;
     do {
       got = ::read(fd_, buffer_, sizeof buffer_);

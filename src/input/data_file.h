@@ -3,7 +3,9 @@
 // the report program read files through this one piece, so they can never differ.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "measures/types.h"
 
@@ -20,6 +22,10 @@ class DataFile {
   // as a failed open, and opening does not wait on a pipe that has no writer. On failure
   // Error() holds the reason, or 0 when the name names something that is not a regular file.
   bool Open(const std::string& name);
+  // Called before every read from the file, the first one included: a file may be huge, or
+  // endless as some under /proc are, and the hook is where a long read shows its screen and
+  // can be stopped. What it throws ends the read.
+  void BeforeEachRead(std::function<void()> hook) { before_read_ = std::move(hook); }
   // The next byte, kEndOfBytes, or kByteReadError with Error() set.
   int NextByte();
   // False, with Error() set, when closing reports a failure.
@@ -32,6 +38,7 @@ class DataFile {
   std::size_t filled_ = 0;
   std::size_t at_ = 0;
   int error_ = 0;
+  std::function<void()> before_read_;
 };
 
 // Reads rows 1..N, columns 1..M of the table in object order from the open file named

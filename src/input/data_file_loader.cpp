@@ -32,6 +32,9 @@ void LoadDataFile(Console& con, int n, int m, FeatureTable& table) {
   }
   con.MoveCursor(6, 11);
   con.Write("Файл существует и нормально открыт");
+  // The line is on the screen before the first value is read, and a stop signal or a
+  // hangup ends a read of any length within a few milliseconds.
+  file.BeforeEachRead([&con] { con.KeepResponsive(); });
   ReadDataValues(file, name, n, m, table);
   Pause(con);
 }

@@ -11,7 +11,8 @@ namespace ct {
 // the pause prompt; the caller learns nothing of it. A value that is not a number, or one
 // outside the range of a Real, throws FatalStop with kInvalidNumericFormat; a failure of the
 // file while it is read throws FatalStop with kReadFailure. Cells after the end of the text
-// become 0.
+// become 0. Between the chunks of the read the console keeps responsive, and what it throws
+// then (ConsoleClosed, on a stop signal) ends the read.
 void LoadDataFile(Console& con, int n, int m, FeatureTable& table);
 
 }  // namespace ct

@@ -1,6 +1,7 @@
 // Terminal faults in tmux, with a shell around the program: a stop signal in each kind of
 // wait (the main menu, the feature table editor, an algorithm's pause, the file-name prompt)
-// ends it with 128 + the signal and a terminal the shell can go on using; a resize in the
+// ends it by that signal (the shell's status is 128 + the signal) and leaves a terminal the
+// shell can go on using; a resize in the
 // middle of an algorithm's screen shows the notice and then the same screen; a standard
 // input that is no terminal gets one line and nothing drawn.
 #include <gtest/gtest.h>

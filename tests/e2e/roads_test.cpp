@@ -1,14 +1,15 @@
 // The program in a real terminal (a pseudo-terminal read back by libvterm): the title, the
-// main menu and its keys, a refusal, the exit, other sizes, signals and plain locales.
+// main menu and its keys, a refusal, the exit, other sizes, a gone terminal and plain locales.
+// Signals have roads of their own (signals_test.cpp).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "e2e/expected_rows.h"
+#include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
 
 namespace ct::e2e {
@@ -89,12 +90,7 @@ void StartAtMenu(VtermTerminal& term) {
 
 // After the program: the normal screen, a visible cursor, no colour, echo and lines back.
 void ExpectRestored(const VtermTerminal& term) {
-  EXPECT_FALSE(term.AlternateScreen()) << term.Dump();
-  EXPECT_TRUE(term.CursorVisible()) << term.Dump();
-  EXPECT_TRUE(term.PenIsPlain()) << term.Dump();
-  const termios modes = term.TtyModes();
-  EXPECT_TRUE(modes.c_lflag & ECHO);
-  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_EQ(term.NotGivenBack(), "") << term.Dump();
 }
 
 TEST(Roads, TitleThenMenuWithItsColours) {
@@ -219,36 +215,6 @@ TEST(Roads, ShrinkingAndGrowingKeepsTheScreen) {
   ASSERT_TRUE(WaitForMenu(term, 3)) << term.Dump();
 }
 
-TEST(Roads, StopSignalsEndWithTheirStatusAndTheTerminalGivenBack) {
-  struct Case {
-    const char* name;
-    int sig;            // sent with kill, or
-    const char* bytes;  // typed at the terminal
-    int code;
-  };
-  const Case cases[] = {
-      {"SIGTERM", SIGTERM, nullptr, 128 + SIGTERM},
-      {"SIGHUP", SIGHUP, nullptr, 128 + SIGHUP},
-      {"Ctrl-C", 0, "\x03", 128 + SIGINT},
-      {"Ctrl-\\", 0, "\x1c", 128 + SIGQUIT},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    VtermTerminal term;
-    StartAtMenu(term);
-    if (c.sig != 0) {
-      term.Signal(c.sig);
-    } else {
-      term.Send(c.bytes);
-    }
-    const Exit end = term.WaitExit();
-    ASSERT_TRUE(end.ended) << term.Dump();
-    EXPECT_TRUE(end.exited) << "killed by signal " << end.code;
-    EXPECT_EQ(end.code, c.code);
-    ExpectRestored(term);
-  }
-}
-
 TEST(Roads, AGoneTerminalEndsTheProgramPromptly) {
   struct Case {
     const char* name;
@@ -256,7 +222,7 @@ TEST(Roads, AGoneTerminalEndsTheProgramPromptly) {
     Exit end;
   };
   const Case cases[] = {
-      {"hangup signal", false, {true, true, 128 + SIGHUP}},
+      {"hangup signal", false, {true, false, SIGHUP}},
       // Started under nohup: no signal comes, the end of input ends the program.
       {"hangup ignored", true, {true, true, 1}},
   };
@@ -356,16 +322,8 @@ TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
 TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
   VtermTerminal term;
   StartAtMenu(term);
-  term.Press(Key::kEnter);  // New task: 2 objects, 2 features, from a file that exists
-  ASSERT_TRUE(term.WaitForText(6, 6, "Введите количество объектов")) << term.Dump();
-  term.Send("2\r");
-  ASSERT_TRUE(term.WaitForText(7, 6, "Введите количество признаков")) << term.Dump();
-  term.Send("2\r");
-  ASSERT_TRUE(term.WaitForText(8, 6, "Данные вводятся из файла (Y/N) ?")) << term.Dump();
-  term.Send("y");
-  ASSERT_TRUE(term.WaitForText(9, 6, "Файл для ввода существует (Y/N) ?")) << term.Dump();
-  term.Send("y");
-  ASSERT_TRUE(term.WaitForText(10, 6, "Введите имя файла : ")) << term.Dump();
+  ToFileNamePrompt(term);
+  ASSERT_FALSE(HasFatalFailure());
   // A Cyrillic letter is shown as itself; a character two columns wide as one mark, so
   // that the frame on column 75 stays where it is.
   term.Send("й中b");

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -114,7 +115,16 @@ void VtermTerminal::Start(const std::string& program, const std::string& argumen
         unsetenv(name.c_str());
       }
     }
+    // The program starts with every signal at its default action and none blocked, whatever
+    // the test was started with (a shell's background job ignores SIGINT and SIGQUIT).
+    for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     if (ignored_signal_ != 0) signal(ignored_signal_, SIG_IGN);
+    // A program ended by a signal that dumps core leaves no core file behind.
+    const struct rlimit no_core = {0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     if (argument.empty()) {
       execle(program.c_str(), program.c_str(), static_cast<char*>(nullptr), environ);
     } else {
@@ -309,6 +319,20 @@ termios VtermTerminal::TtyModes() const {
   termios modes = {};
   tcgetattr(master_, &modes);  // a pseudo-terminal's master reports its slave's modes
   return modes;
+}
+
+std::string VtermTerminal::NotGivenBack() const {
+  std::string left;
+  const auto note = [&left](bool kept, const char* what) {
+    if (kept) left += std::string(left.empty() ? "" : ", ") + what;
+  };
+  const termios modes = TtyModes();
+  note(alternate_screen_, "the alternate screen");
+  note(!cursor_visible_, "a hidden cursor");
+  note(!PenIsPlain(), "a colour or attribute");
+  note((modes.c_lflag & ECHO) == 0, "echo off");
+  note((modes.c_lflag & ICANON) == 0, "line editing off");
+  return left;
 }
 
 std::string VtermTerminal::Dump() const {

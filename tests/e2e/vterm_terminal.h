@@ -91,6 +91,9 @@ class VtermTerminal {
   int Bells() const { return bells_; }
   const std::string& Output() const { return output_; }  // every byte the program wrote
   termios TtyModes() const;                              // the modes of the terminal now
+  // What the program has left of its own on the terminal: the alternate screen, a hidden
+  // cursor, a colour or attribute set, echo or line editing off; empty when all is back.
+  std::string NotGivenBack() const;
   std::string Dump() const;
 
  private:

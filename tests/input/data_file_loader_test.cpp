@@ -197,6 +197,53 @@ TEST(DataFileLoader, TheWholeNameIsOpenedHoweverLong) {
       << Dump(run->con);
 }
 
+TEST(DataFileLoader, ALongReadShowsTheOpenedLineFirstAndCanBeStoppedBetweenChunks) {
+  TempFolder temp;
+  InFolder here(temp.path);
+  // Separators over several chunks of the read, then the values.
+  WriteFile("late.txt", std::string(3 * 4096, ' ') + "1 2 3 4");
+  struct Stopped {};
+  for (const int stop_at : {0, 2}) {  // the step whose hook throws, as a stop signal would; 0: none
+    SCOPED_TRACE(stop_at);
+    ScriptedConsole con;
+    con.AddText("ylate.txt");
+    con.AddKeys({kEnter, ' '});
+    FeatureTable table;
+    for (int i = 1; i <= kMaxObjects; ++i) table[i].Fill(kUntouched);
+    std::string row11_at_first_step;
+    bool untouched_at_first_step = false;
+    con.OnResponsiveStep([&](int step) {
+      if (step == 1) {
+        row11_at_first_step = RowText(con, 11);
+        untouched_at_first_step = RestUntouched(table, 0, 0);
+      }
+      if (step == stop_at) throw Stopped{};
+    });
+    bool stopped = false;
+    try {
+      LoadDataFile(con, 2, 2, table);
+    } catch (const Stopped&) {
+      stopped = true;
+    }
+    // Before the first byte was read the line stood and no value was in the table.
+    EXPECT_EQ(row11_at_first_step, Padded(kOpened)) << Dump(con);
+    EXPECT_TRUE(untouched_at_first_step);
+    if (stop_at != 0) {
+      EXPECT_TRUE(stopped);
+      EXPECT_EQ(con.ResponsiveSteps(), stop_at);
+      EXPECT_TRUE(RestUntouched(table, 0, 0));
+      EXPECT_EQ(RowText(con, 24), Padded("")) << "no pause after a stop" << Dump(con);
+    } else {
+      EXPECT_FALSE(stopped);
+      // 12295 bytes in reads of at most 4 KiB: one step before each.
+      EXPECT_GE(con.ResponsiveSteps(), 4);
+      EXPECT_EQ(table[1][1], 1);
+      EXPECT_EQ(table[2][2], 4);
+      EXPECT_EQ(RowText(con, 24), Padded(kPause));
+    }
+  }
+}
+
 TEST(DataFileLoader, AValueThatIsNoNumberStopsTheProgram) {
   struct Case {
     std::string file;

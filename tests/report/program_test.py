@@ -12,11 +12,13 @@ import json
 import math
 import os
 import shutil
+import signal
 import socket
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -29,6 +31,13 @@ USAGE = "usage: cluster-tutor-report FILE --objects N --features M"
 def run(*args, stdout=subprocess.PIPE):
     return subprocess.run([PROGRAM, *args], stdout=stdout, stderr=subprocess.PIPE,
                           text=True, timeout=60)
+
+
+def default_stop_signals():
+    """In a child before it runs the program: a test run as a shell's background job
+    ignores SIGINT, and the program would inherit that."""
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, signal.SIG_DFL)
 
 
 def report(path, n, algorithm, *more):
@@ -154,6 +163,37 @@ class FileFailures(unittest.TestCase):
         self.assertTrue(done.stderr.startswith(
             "cluster-tutor-report: ошибка чтения файла «/proc/self/mem», объект 1, признак 1: "),
             done.stderr)
+
+    def test_a_read_that_would_not_end_stops_at_once_on_a_stop_signal(self):
+        # Blanks for ever before the first value: a sparse file of 8 GiB, and the page map of
+        # the program's own memory, a regular file of terabytes of zero bytes.
+        with tempfile.TemporaryDirectory() as tmp:
+            sparse = os.path.join(tmp, "sparse-8G")
+            with open(sparse, "wb") as f:
+                f.truncate(8 << 30)
+            files = [sparse]
+            if os.access("/proc/self/pagemap", os.R_OK):
+                files.append("/proc/self/pagemap")
+            for path in files:
+                for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+                    with self.subTest(path=path, signal=sig.name):
+                        child = subprocess.Popen(
+                            [PROGRAM, path, "--objects", "2", "--features", "2",
+                             "--algorithm", "threshold"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=default_stop_signals)
+                        try:
+                            time.sleep(0.3)
+                            self.assertIsNone(child.poll(), "the read ended by itself")
+                            sent = time.monotonic()
+                            child.send_signal(sig)
+                            code = child.wait(timeout=10)
+                            took = time.monotonic() - sent
+                        finally:
+                            child.kill()
+                            child.wait()
+                        self.assertEqual(code, -sig, "ended by the signal")
+                        self.assertLess(took, 0.2)
 
     def test_short_texts_read_as_zeros(self):
         cases = [
