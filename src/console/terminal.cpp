@@ -335,13 +335,13 @@ void TerminalConsole::Impl::CopyModel() {
 
 void TerminalConsole::Impl::DrawSizeNotice() {
   werase(stdscr);
-  std::u32string text = DecodeUtf8(SizeNotice(term_cols, term_rows));
-  // The last column is left alone: writing there may scroll some terminals.
-  const std::size_t room = term_cols > 1 ? static_cast<std::size_t>(term_cols - 1) : 0;
-  if (text.size() > room) text.resize(room);
-  const std::wstring wide(text.begin(), text.end());
   wattr_set(stdscr, A_NORMAL, static_cast<short>(blank_pair), nullptr);
-  mvwaddnwstr(stdscr, 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+  int row = 0;
+  for (const std::string& line : SizeNoticeLines(term_cols, term_rows)) {
+    const std::u32string text = DecodeUtf8(line);
+    const std::wstring wide(text.begin(), text.end());
+    mvwaddnwstr(stdscr, row++, 0, wide.c_str(), static_cast<int>(wide.size()));
+  }
 }
 
 void TerminalConsole::Impl::SetCursor(bool visible) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/tmux_terminal.h"
 
@@ -91,6 +92,33 @@ TEST(TmuxRoads, WindowResizesShowTheNoticeAndBringTheScreenBack) {
   const Exit end = tmux.WaitExit();
   EXPECT_TRUE(end.ended && end.exited) << tmux.Dump();
   EXPECT_EQ(end.code, 0);
+}
+
+TEST(TmuxRoads, TheNoticeFitsNarrowWindowsInWholeWords) {
+  struct Case {
+    int cols, rows;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {30, 10, {"Нужен терминал 80 x 25,", "сейчас 30 x 10"}},
+      {20, 5, {"Нужен терминал", "80 x 25, сейчас", "20 x 5"}},
+  };
+  TmuxTerminal tmux(80, 25);
+  tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  for (const Case& c : cases) {
+    tmux.Resize(c.cols, c.rows);
+    EXPECT_TRUE(tmux.WaitFor([&] {
+      for (int row = 1; row <= c.rows; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row - 1);
+        if (tmux.Row(row) != (at < c.lines.size() ? c.lines[at] : "")) return false;
+      }
+      return true;
+    })) << c.cols
+        << " x " << c.rows << tmux.Dump();
+  }
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
 }
 
 }  // namespace
