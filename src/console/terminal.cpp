@@ -295,6 +295,7 @@ void TerminalConsole::Impl::ServiceEvents() {
 }
 
 void TerminalConsole::Impl::HandleResize() {
+  const bool fitted = ScreenFits(term_cols, term_rows);
   struct winsize size = {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
       (size.ws_col != term_cols || size.ws_row != term_rows)) {
@@ -302,6 +303,11 @@ void TerminalConsole::Impl::HandleResize() {
   }
   term_cols = COLS;
   term_rows = LINES;
+  if (!fitted && ScreenFits(term_cols, term_rows)) {
+    // Keys typed while the notice stood and not read yet were typed blind as well.
+    flushinp();
+    ahead.clear();
+  }
   // The terminal may have moved or dropped what it showed: paint everything afresh.
   clearok(curscr, TRUE);
   layout_changed = true;
@@ -430,6 +436,8 @@ void TerminalConsole::Impl::Decode(RawKey first) {
   const auto next = [this](bool wait) { return ReadNow(wait ? escape_delay_ms : 0); };
   const DecodedKey key = DecodeKey(first, next);
   ahead.insert(ahead.begin(), key.unread.begin(), key.unread.end());
+  // A key typed while the notice stands in place of the screen was typed blind: dropped.
+  if (!ScreenFits(term_cols, term_rows)) return;
   for (int code : key.codes) pending.push_back(code);
 }
 

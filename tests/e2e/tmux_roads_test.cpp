@@ -121,5 +121,27 @@ TEST(TmuxRoads, TheNoticeFitsNarrowWindowsInWholeWords) {
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
 }
 
+TEST(TmuxRoads, KeysTypedUnderTheNoticeDoNothing) {
+  TmuxTerminal tmux(80, 25);
+  tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
+
+  tmux.Resize(60, 20);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 20"; }))
+      << tmux.Dump();
+  // Acting blind, these would choose "Выход в DOS" and answer its question.
+  tmux.SendKeys({"Left", "Enter", "Y"});
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2) == kMenuItems; })) << tmux.Dump();
+  EXPECT_TRUE(Highlighted(tmux, "  Новая задача  ")) << tmux.Dump();
+  EXPECT_EQ(tmux.Row(13), "") << tmux.Dump();
+  EXPECT_EQ(tmux.Query("#{pane_dead}"), "0");
+  // Keys typed once the screen is back act as always.
+  tmux.SendKeys({"Right"});
+  EXPECT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Данные  "); })) << tmux.Dump();
+}
+
 }  // namespace
 }  // namespace ct::e2e
