@@ -95,6 +95,7 @@ void ExpectRestored(const VtermTerminal& term) {
   const termios modes = term.TtyModes();
   EXPECT_TRUE(modes.c_lflag & ECHO);
   EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_iflag & IXON);  // flow control, which the program turns off
 }
 
 TEST(Roads, TitleThenMenuWithItsColours) {
@@ -353,10 +354,10 @@ TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
   EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(600));
 }
 
-TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
-  VtermTerminal term;
-  StartAtMenu(term);
-  term.Press(Key::kEnter);  // New task: 2 objects, 2 features, from a file that exists
+// From the main menu: New task, 2 objects, 2 features, from a file that exists, up to the
+// prompt for the file's name.
+void ToFileNamePrompt(VtermTerminal& term) {
+  term.Press(Key::kEnter);
   ASSERT_TRUE(term.WaitForText(6, 6, "Введите количество объектов")) << term.Dump();
   term.Send("2\r");
   ASSERT_TRUE(term.WaitForText(7, 6, "Введите количество признаков")) << term.Dump();
@@ -366,10 +367,32 @@ TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
   ASSERT_TRUE(term.WaitForText(9, 6, "Файл для ввода существует (Y/N) ?")) << term.Dump();
   term.Send("y");
   ASSERT_TRUE(term.WaitForText(10, 6, "Введите имя файла : ")) << term.Dump();
+}
+
+TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  ToFileNamePrompt(term);
+  ASSERT_FALSE(HasFatalFailure());
   // A Cyrillic letter is shown as itself; a character two columns wide as one mark, so
   // that the frame on column 75 stays where it is.
   term.Send("й中b");
   const std::string row10 = RowOf({{5, "│"}, {6, "Введите имя файла : й?b"}, {75, "│"}});
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
+}
+
+TEST(Roads, AnInvalidByteInATypedNameTakesNoCharacterWithIt) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  ToFileNamePrompt(term);
+  ASSERT_FALSE(HasFatalFailure());
+  // A byte that begins no character, a character cut short, a stray continuation byte: each
+  // arrives in one write with the character after it, which stays.
+  term.Send("a\377b");
+  term.Send("\303c");
+  term.Send("\200й");
+  term.Send("\342\202d");
+  const std::string row10 = RowOf({{5, "│"}, {6, "Введите имя файла : abcйd"}, {75, "│"}});
   ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
@@ -17,16 +18,6 @@ const std::string kTitleLine =
 bool AnyRowIs(const TmuxTerminal& tmux, const std::string& text) {
   for (int row = 1; row <= 25; ++row)
     if (tmux.Row(row) == text) return true;
-  return false;
-}
-
-// Row 2 as tmux captures it with colours: the highlighted item follows a switch to black on
-// light grey (tmux writes the colours as one SGR or two).
-bool Highlighted(const TmuxTerminal& tmux, const std::string& item) {
-  const std::vector<std::string> lines = tmux.CaptureWithColours();
-  if (lines.size() < 2) return false;
-  for (const char* on : {"\x1b[30m\x1b[47m", "\x1b[30;47m"})
-    if (lines[1].find(on + item) != std::string::npos) return true;
   return false;
 }
 
