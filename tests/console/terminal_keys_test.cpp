@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/keys.h"
+#include "terminal_input.h"
 
 namespace ct {
 namespace {
 
+using test::Bytes;  // octal escapes in the tests' bytes, so that a letter after one stays one
+using test::DecodeAll;
 using Codes = std::vector<int>;
 using Input = std::vector<RawKey>;
 
@@ -19,36 +21,9 @@ RawKey Number(int number, int modifiers = 0) {
   return {RawKey::kKeyNumber, number, modifiers};
 }
 
-// Bytes as the terminal sends them; octal escapes, so that a letter after one stays a letter.
-Input Bytes(std::string_view bytes) {
-  Input keys;
-  for (char byte : bytes) keys.push_back({RawKey::kByte, static_cast<unsigned char>(byte)});
-  return keys;
-}
-
 Input Then(Input keys, RawKey more) {
   keys.push_back(more);
   return keys;
-}
-
-// The codes of everything in `input`, read key after key as the terminal reads them: what
-// one key read past its end is where the next one starts. Past the end nothing arrives.
-Codes DecodeAll(const Input& input) {
-  std::deque<RawKey> queue(input.begin(), input.end());
-  const NextRawKey next = [&](bool) {
-    if (queue.empty()) return RawKey{};
-    const RawKey key = queue.front();
-    queue.pop_front();
-    return key;
-  };
-  Codes codes;
-  while (!queue.empty()) {
-    const RawKey first = next(false);
-    const DecodedKey key = DecodeKey(first, next);
-    codes.insert(codes.end(), key.codes.begin(), key.codes.end());
-    queue.insert(queue.begin(), key.unread.begin(), key.unread.end());
-  }
-  return codes;
 }
 
 struct KeyCase {
