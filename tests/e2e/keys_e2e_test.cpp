@@ -32,10 +32,12 @@ TEST(TmuxKeys, EveryKeyEndsAPauseAndTheMenuIgnoresWhatFollows) {
   // "Решение" without data: a box and the pause prompt. After each key the menu is back on
   // the same item, with no box: the second code of a two-code key moved nothing, and no part
   // of a key came as an Enter that opened the box again.
+  // Ctrl-letters that the terminal keeps in other modes (flow control, line editing) too.
   for (const char* key :
-       {"Tab",     "BTab", "Home", "End",     "PPage",    "NPage", "IC",     "DC",
-        "F1",      "F11",  "F12",  "S-F3",    "C-F5",     "C-a",   "C-s",    "C-q",
-        "C-Space", "M-a",  "M-5",  "M-Enter", "M-BSpace", "M-Up",  "C-Left", "Escape"}) {
+       {"Tab", "BTab", "Home",    "End",      "PPage", "NPage",  "IC",    "DC",
+        "F1",  "F11",  "F12",     "S-F3",     "C-F5",  "C-a",    "C-d",   "C-o",
+        "C-q", "C-r",  "C-s",     "C-u",      "C-v",   "C-w",    "C-y",   "C-Space",
+        "M-a", "M-5",  "M-Enter", "M-BSpace", "M-Up",  "C-Left", "Escape"}) {
     SCOPED_TRACE(key);
     tmux.SendKeys({"Enter"});
     ASSERT_TRUE(RowHas(tmux, 13, "Данные не были введены"));
