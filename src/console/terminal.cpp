@@ -230,17 +230,6 @@ void TerminalConsole::Impl::Open() {
   HandleResize();
 }
 
-// Keys with modifiers that curses knows only by extended names get numbers of their own when
-// the terminal is opened; each is recorded as the plain key with its modifiers.
-void TerminalConsole::Impl::LearnModifiedKeys() {
-  for (const ModifiedKeyName& name : ModifiedKeyNames()) {
-    const char* sequence = tigetstr(name.name.c_str());
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1) || *sequence == 0) continue;
-    const int number = key_defined(sequence);
-    if (number > 0) modified_keys[number] = RawKey{RawKey::kKeyNumber, name.key, name.modifiers};
-  }
-}
-
 void TerminalConsole::Impl::InstallSignalHandlers() {
   struct sigaction action = {};
   action.sa_handler = OnStopSignal;
@@ -370,6 +359,17 @@ void TerminalConsole::Impl::Show() {
   }
   layout_changed = false;
   wrefresh(stdscr);
+}
+
+// Keys with modifiers that curses knows only by extended names get numbers of their own when
+// the terminal is opened; each is recorded as the plain key with its modifiers.
+void TerminalConsole::Impl::LearnModifiedKeys() {
+  for (const ModifiedKeyName& name : ModifiedKeyNames()) {
+    const char* sequence = tigetstr(name.name.c_str());
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1) || *sequence == 0) continue;
+    const int number = key_defined(sequence);
+    if (number > 0) modified_keys[number] = RawKey{RawKey::kKeyNumber, name.key, name.modifiers};
+  }
 }
 
 RawKey TerminalConsole::Impl::ReadNow(int wait_ms) {
