@@ -27,14 +27,27 @@
 #include <cwchar>
 #include <deque>
 #include <exception>
+#include <map>
 #include <string>
 
 namespace ct {
 
 static_assert(curses_key::kDown == KEY_DOWN && curses_key::kUp == KEY_UP &&
               curses_key::kLeft == KEY_LEFT && curses_key::kRight == KEY_RIGHT &&
-              curses_key::kBackspace == KEY_BACKSPACE && curses_key::kF0 == KEY_F0 &&
-              curses_key::kDelete == KEY_DC && curses_key::kEnter == KEY_ENTER &&
+              curses_key::kHome == KEY_HOME && curses_key::kBackspace == KEY_BACKSPACE &&
+              curses_key::kF0 == KEY_F0 && curses_key::kDelete == KEY_DC &&
+              curses_key::kInsert == KEY_IC && curses_key::kShiftDown == KEY_SF &&
+              curses_key::kShiftUp == KEY_SR && curses_key::kPageDown == KEY_NPAGE &&
+              curses_key::kPageUp == KEY_PPAGE && curses_key::kEnter == KEY_ENTER &&
+              curses_key::kKeypadUpperLeft == KEY_A1 && curses_key::kKeypadUpperRight == KEY_A3 &&
+              curses_key::kKeypadCentre == KEY_B2 && curses_key::kKeypadLowerLeft == KEY_C1 &&
+              curses_key::kKeypadLowerRight == KEY_C3 && curses_key::kBackTab == KEY_BTAB &&
+              curses_key::kEnd == KEY_END && curses_key::kFind == KEY_FIND &&
+              curses_key::kShiftDelete == KEY_SDC && curses_key::kSelect == KEY_SELECT &&
+              curses_key::kShiftEnd == KEY_SEND && curses_key::kShiftHome == KEY_SHOME &&
+              curses_key::kShiftInsert == KEY_SIC && curses_key::kShiftLeft == KEY_SLEFT &&
+              curses_key::kShiftPageDown == KEY_SNEXT &&
+              curses_key::kShiftPageUp == KEY_SPREVIOUS && curses_key::kShiftRight == KEY_SRIGHT &&
               curses_key::kResize == KEY_RESIZE);
 
 namespace {
@@ -145,6 +158,7 @@ struct TerminalConsole::Impl {
   void InstallSignalHandlers();
   void RemoveSignalHandlers();
   void HandleResize();
+  void LearnModifiedKeys();
   void CopyModel();
   void DrawSizeNotice();
   int PairOf(const CellLook& look);
@@ -153,7 +167,8 @@ struct TerminalConsole::Impl {
   [[noreturn]] void EndOfInput();
 
  public:
-  std::deque<int> pending;  // the second code of a key, and keys read ahead by KeyWaiting
+  std::deque<int> pending;   // the second code of a key, and keys read ahead by KeyWaiting
+  std::deque<RawKey> ahead;  // raw keys read past the end of a key: the next key's start
   int escape_delay_ms = kEscapeDelayMs;
 
  private:
@@ -176,6 +191,7 @@ struct TerminalConsole::Impl {
   int steps_since_hangup_check = 0;
   bool tone_refused = false;
   bool tone_on = false;
+  std::map<int, RawKey> modified_keys;  // curses' numbers for kUP3, kDC5 ...
 };
 
 void TerminalConsole::Impl::Open() {
@@ -209,6 +225,15 @@ void TerminalConsole::Impl::Open() {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  // Ctrl-S and Ctrl-Q are keys here, not flow control, which would freeze the screen until
+  // the next Ctrl-Q with nothing to say why; endwin gives the shell's modes back.
+  struct termios modes = {};
+  if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+  }
+  LearnModifiedKeys();
   scrollok(stdscr, FALSE);
   // A key typed during an update must not cut the update short: never half-drawn.
   typeahead(-1);
@@ -280,6 +305,7 @@ void TerminalConsole::Impl::ServiceEvents() {
 }
 
 void TerminalConsole::Impl::HandleResize() {
+  const bool fitted = ScreenFits(term_cols, term_rows);
   struct winsize size = {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
       (size.ws_col != term_cols || size.ws_row != term_rows)) {
@@ -287,6 +313,11 @@ void TerminalConsole::Impl::HandleResize() {
   }
   term_cols = COLS;
   term_rows = LINES;
+  if (!fitted && ScreenFits(term_cols, term_rows)) {
+    // Keys typed while the notice stood and not read yet were typed blind as well.
+    flushinp();
+    ahead.clear();
+  }
   // The terminal may have moved or dropped what it showed: paint everything afresh.
   clearok(curscr, TRUE);
   layout_changed = true;
@@ -320,13 +351,13 @@ void TerminalConsole::Impl::CopyModel() {
 
 void TerminalConsole::Impl::DrawSizeNotice() {
   werase(stdscr);
-  std::u32string text = DecodeUtf8(SizeNotice(term_cols, term_rows));
-  // The last column is left alone: writing there may scroll some terminals.
-  const std::size_t room = term_cols > 1 ? static_cast<std::size_t>(term_cols - 1) : 0;
-  if (text.size() > room) text.resize(room);
-  const std::wstring wide(text.begin(), text.end());
   wattr_set(stdscr, A_NORMAL, static_cast<short>(blank_pair), nullptr);
-  mvwaddnwstr(stdscr, 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+  int row = 0;
+  for (const std::string& line : SizeNoticeLines(term_cols, term_rows)) {
+    const std::u32string text = DecodeUtf8(line);
+    const std::wstring wide(text.begin(), text.end());
+    mvwaddnwstr(stdscr, row++, 0, wide.c_str(), static_cast<int>(wide.size()));
+  }
 }
 
 void TerminalConsole::Impl::SetCursor(bool visible) {
@@ -375,20 +406,36 @@ void TerminalConsole::Impl::KeepResponsive() {
   if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndOfInput();
 }
 
-RawKey TerminalConsole::Impl::ReadNow(int wait_ms) {
-  wtimeout(stdscr, wait_ms);
-  wint_t ch = 0;
-  errno = 0;
-  const int result = wget_wch(stdscr, &ch);
-  if (result == OK) return {RawKey::kCharacter, static_cast<int>(ch)};
-  if (result == KEY_CODE_YES) {
-    if (ch == KEY_RESIZE) {
-      g_resized = 1;
-      return {};
-    }
-    return {RawKey::kKeyNumber, static_cast<int>(ch)};
+// Keys with modifiers that curses knows only by extended names get numbers of their own when
+// the terminal is opened; each is recorded as the plain key with its modifiers.
+void TerminalConsole::Impl::LearnModifiedKeys() {
+  for (const ModifiedKeyName& name : ModifiedKeyNames()) {
+    const char* sequence = tigetstr(name.name.c_str());
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1) || *sequence == 0) continue;
+    const int number = key_defined(sequence);
+    if (number > 0) modified_keys[number] = RawKey{RawKey::kKeyNumber, name.key, name.modifiers};
   }
-  return {};
+}
+
+RawKey TerminalConsole::Impl::ReadNow(int wait_ms) {
+  if (!ahead.empty()) {
+    const RawKey key = ahead.front();
+    ahead.pop_front();
+    return key;
+  }
+  wtimeout(stdscr, wait_ms);
+  errno = 0;
+  // Bytes, not characters: the decoding of UTF-8 is ours, so that an invalid byte takes
+  // nothing with it.
+  const int ch = wgetch(stdscr);
+  if (ch == ERR) return {};
+  if (ch == KEY_RESIZE) {
+    g_resized = 1;
+    return {};
+  }
+  if (ch >= 0 && ch <= 0xFF) return {RawKey::kByte, ch};
+  if (const auto it = modified_keys.find(ch); it != modified_keys.end()) return it->second;
+  return {RawKey::kKeyNumber, ch};
 }
 
 void TerminalConsole::Impl::EndOfInput() {
@@ -421,7 +468,7 @@ RawKey TerminalConsole::Impl::WaitForKey() {
     if (errno == EINTR) continue;
     if (hung_up || errno == EIO) EndOfInput();
     // Readable with nothing to read is the end of input; otherwise the bytes read were
-    // no key (an unfinished or malformed character) and are gone.
+    // no key yet.
     int available = 0;
     if (ioctl(STDIN_FILENO, FIONREAD, &available) != 0 || available == 0) {
       struct pollfd again = {STDIN_FILENO, POLLIN, 0};
@@ -431,10 +478,12 @@ RawKey TerminalConsole::Impl::WaitForKey() {
 }
 
 void TerminalConsole::Impl::Decode(RawKey first) {
-  const auto next = [this](bool rest_of_sequence) {
-    return ReadNow(rest_of_sequence ? escape_delay_ms : 0);
-  };
-  for (int code : DecodeKey(first, next)) pending.push_back(code);
+  const auto next = [this](bool wait) { return ReadNow(wait ? escape_delay_ms : 0); };
+  const DecodedKey key = DecodeKey(first, next);
+  ahead.insert(ahead.begin(), key.unread.begin(), key.unread.end());
+  // A key typed while the notice stands in place of the screen was typed blind: dropped.
+  if (!ScreenFits(term_cols, term_rows)) return;
+  for (int code : key.codes) pending.push_back(code);
 }
 
 void TerminalConsole::Impl::StartTone(int hertz) {

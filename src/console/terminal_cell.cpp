@@ -1,5 +1,9 @@
 #include "console/terminal_cell.h"
 
+#include <algorithm>
+
+#include "console/utf8.h"
+
 namespace ct {
 
 short CursesColour(int pc_colour) {
@@ -45,10 +49,30 @@ bool ScreenFits(int cols, int rows) {
   return cols >= Console::kWidth && rows >= Console::kHeight;
 }
 
-std::string SizeNotice(int cols, int rows) {
-  return "Нужен терминал " + std::to_string(Console::kWidth) + " x " +
-         std::to_string(Console::kHeight) + ", сейчас " + std::to_string(cols) + " x " +
-         std::to_string(rows);
+std::vector<std::string> SizeNoticeLines(int cols, int rows) {
+  const std::string need =
+      std::to_string(Console::kWidth) + " x " + std::to_string(Console::kHeight) + ",";
+  // A size stays whole on its row.
+  const std::string words[] = {"Нужен", "терминал", need, "сейчас",
+                               std::to_string(cols) + " x " + std::to_string(rows)};
+  const std::size_t room = cols > 1 ? static_cast<std::size_t>(cols - 1) : 0;
+  std::vector<std::u32string> lines;
+  for (const std::string& word : words) {
+    std::u32string text = DecodeUtf8(word);
+    if (!lines.empty() && lines.back().size() + 1 + text.size() <= room) {
+      lines.back() += U' ' + text;
+      continue;
+    }
+    if (text.size() > room) text.resize(room);
+    while (!text.empty() && text.back() == U' ') text.pop_back();
+    lines.push_back(text);
+  }
+  std::vector<std::string> notice;
+  for (const std::u32string& line : lines) {
+    if (line.empty() || notice.size() >= static_cast<std::size_t>(std::max(rows, 0))) break;
+    notice.push_back(EncodeUtf8(line));
+  }
+  return notice;
 }
 
 }  // namespace ct

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/console.h"
 
@@ -47,8 +48,10 @@ class PairTable {
   std::map<std::pair<short, short>, int> pairs_;
 };
 
-// The screen needs 80 x 25; on anything smaller the user is told so instead.
+// The screen needs 80 x 25; on anything smaller the user is told so instead, in whole words
+// on as many rows as the notice needs within cols - 1 columns (writing in the last column
+// may scroll some terminals) and at most `rows` rows; a word longer than a row is cut.
 bool ScreenFits(int cols, int rows);
-std::string SizeNotice(int cols, int rows);
+std::vector<std::string> SizeNoticeLines(int cols, int rows);
 
 }  // namespace ct

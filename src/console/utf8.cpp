@@ -2,38 +2,41 @@
 
 namespace ct {
 
+std::optional<Utf8Lead> ReadUtf8Lead(unsigned char byte) {
+  if ((byte & 0xE0) == 0xC0) return Utf8Lead{1, byte & 0x1Fu, 0x80};
+  if ((byte & 0xF0) == 0xE0) return Utf8Lead{2, byte & 0x0Fu, 0x800};
+  if ((byte & 0xF8) == 0xF0) return Utf8Lead{3, byte & 0x07u, 0x10000};
+  return std::nullopt;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t ch = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-      ch = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1, ch = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, ch = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, ch = lead & 0x07, min = 0x10000;
-    } else {
+    const auto lead_byte = static_cast<unsigned char>(text[i]);
+    if (lead_byte < 0x80) {
+      out.push_back(lead_byte);
+      ++i;
+      continue;
+    }
+    const std::optional<Utf8Lead> lead = ReadUtf8Lead(lead_byte);
+    if (!lead) {
       out.push_back(U'\uFFFD');
       ++i;
       continue;
     }
+    char32_t ch = lead->bits;
     std::size_t j = i + 1;
     bool ok = true;
-    for (int k = 0; k < extra; ++k, ++j) {
-      if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) {
+    for (int k = 0; k < lead->extra; ++k, ++j) {
+      if (j >= text.size() || !IsContinuationByte(static_cast<unsigned char>(text[j]))) {
         ok = false;
         break;
       }
       ch = (ch << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
     }
-    if (!ok || ch < min || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+    if (!ok || ch < lead->min || !IsScalarValue(ch)) {
       out.push_back(U'\uFFFD');
       i = ok ? j : (j > i + 1 ? j : i + 1);
       continue;
@@ -45,7 +48,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = U'\uFFFD';
+  if (!IsScalarValue(ch)) ch = U'\uFFFD';
   if (ch < 0x80) {
     out.push_back(static_cast<char>(ch));
   } else if (ch < 0x800) {

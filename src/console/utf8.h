@@ -1,10 +1,30 @@
 // UTF-8 to code points and back; malformed input decodes to U+FFFD, never to a stray byte.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ct {
+
+// What the first byte of a UTF-8 character says: how many continuation bytes follow, the
+// bits of the code point it carries, and the smallest code point of that length (a smaller
+// one is an overlong form). Nothing for a byte that cannot begin a character of several.
+struct Utf8Lead {
+  int extra;
+  char32_t bits;
+  char32_t min;
+};
+std::optional<Utf8Lead> ReadUtf8Lead(unsigned char byte);
+
+constexpr bool IsContinuationByte(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// A code point that UTF-8 may carry: no surrogate, nothing beyond U+10FFFF.
+constexpr bool IsScalarValue(char32_t ch) {
+  return ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF);
+}
 
 std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t ch);

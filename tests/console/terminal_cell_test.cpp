@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "console/utf8.h"
+
 namespace ct {
 namespace {
 
@@ -56,8 +61,6 @@ TEST(TerminalCell, PairsAreHandedOutOnceEachAndNeverPairZero) {
 }
 
 TEST(TerminalCell, SizeNoticeAndFit) {
-  EXPECT_EQ(SizeNotice(80, 24), "Нужен терминал 80 x 25, сейчас 80 x 24");
-  EXPECT_EQ(SizeNotice(132, 10), "Нужен терминал 80 x 25, сейчас 132 x 10");
   struct Case {
     int cols, rows;
     bool fits;
@@ -65,6 +68,47 @@ TEST(TerminalCell, SizeNoticeAndFit) {
   for (const Case& c :
        {Case{80, 25, true}, {200, 60, true}, {80, 24, false}, {79, 25, false}, {0, 0, false}})
     EXPECT_EQ(ScreenFits(c.cols, c.rows), c.fits) << c.cols << " x " << c.rows;
+}
+
+TEST(TerminalCell, SizeNoticeWrapsInWholeWordsWithinTheTerminal) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    int cols, rows;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {80, 24, {"Нужен терминал 80 x 25, сейчас 80 x 24"}},
+      {132, 10, {"Нужен терминал 80 x 25, сейчас 132 x 10"}},
+      // The last column stays empty: the whole line needs 39 columns.
+      {39, 25, {"Нужен терминал 80 x 25, сейчас 39 x 25"}},
+      {38, 25, {"Нужен терминал 80 x 25, сейчас", "38 x 25"}},
+      {30, 10, {"Нужен терминал 80 x 25,", "сейчас 30 x 10"}},
+      {20, 5, {"Нужен терминал", "80 x 25, сейчас", "20 x 5"}},
+      // Fewer rows than the notice needs: its first rows.
+      {20, 2, {"Нужен терминал", "80 x 25, сейчас"}},
+      // Words longer than a row are cut, and no row ends in a blank.
+      {6, 4, {"Нужен", "терми", "80 x", "сейча"}},
+      {1, 1, {}},
+      {0, 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SizeNoticeLines(c.cols, c.rows), c.lines) << c.cols << " x " << c.rows;
+}
+
+TEST(TerminalCell, SizeNoticeIsWholeFromTwentyByFive) {
+  for (int cols = 20; cols < 80; ++cols) {
+    for (int rows = 5; rows < 25; rows += 19) {
+      const std::vector<std::string> lines = SizeNoticeLines(cols, rows);
+      std::string joined;
+      for (const std::string& line : lines) {
+        EXPECT_LT(DecodeUtf8(line).size(), static_cast<std::size_t>(cols)) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+      }
+      EXPECT_LE(lines.size(), static_cast<std::size_t>(rows));
+      EXPECT_EQ(joined, "Нужен терминал 80 x 25, сейчас " + std::to_string(cols) + " x " +
+                            std::to_string(rows));
+    }
+  }
 }
 
 }  // namespace

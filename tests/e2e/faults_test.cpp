@@ -20,8 +20,6 @@
 namespace ct::e2e {
 namespace {
 
-const std::filesystem::path kExamples =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
 const std::string kPausePrompt = "                  Для продолжения нажмите любую клавишу...";
 
 testing::AssertionResult SomeRowIs(const TmuxTerminal& tmux, const std::string& text) {
@@ -60,26 +58,11 @@ void StartProgramFromShell(TmuxTerminal& tmux, const ScratchFile& pid_file) {
   ASSERT_TRUE(RowHas(tmux, 24, "укажите режим и нажмите <ENTER>"));
 }
 
-// From the main menu: a new task of 5 x 2 from a file, up to the prompt for its name.
-void ToFileNamePrompt(TmuxTerminal& tmux) {
-  TypeNewTaskCounts(tmux, "5", "2");
-  if (testing::Test::HasFatalFailure()) return;
-  tmux.SendText("y");
-  ASSERT_TRUE(RowHas(tmux, 9, "Файл для ввода существует (Y/N) ?"));
-  tmux.SendText("y");
-  ASSERT_TRUE(RowHas(tmux, 10, "Введите имя файла :"));
-}
-
 // From the main menu: the 5 x 2 example loaded, then the threshold algorithm up to its first
 // pause, under the distances of the objects to the prototypes.
 void ToThresholdPause(TmuxTerminal& tmux) {
-  ToFileNamePrompt(tmux);
+  LoadFiveByTwo(tmux);
   if (testing::Test::HasFatalFailure()) return;
-  tmux.SendText("objects-5x2.txt");
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 11, "Файл существует и нормально открыт"));
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(RowHas(tmux, 2, "Решение"));
   tmux.SendKeys({"Right", "Right", "Enter"});
   ASSERT_TRUE(RowHas(tmux, 5, "Пороговый алгоритм"));
   tmux.SendKeys({"Enter"});

@@ -331,5 +331,20 @@ TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
   ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
 }
 
+TEST(Roads, AnInvalidByteInATypedNameTakesNoCharacterWithIt) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  ToFileNamePrompt(term);
+  ASSERT_FALSE(HasFatalFailure());
+  // A byte that begins no character, a character cut short, a stray continuation byte: each
+  // arrives in one write with the character after it, which stays.
+  term.Send("a\377b");
+  term.Send("\303c");
+  term.Send("\200й");
+  term.Send("\342\202d");
+  const std::string row10 = RowOf({{5, "│"}, {6, "Введите имя файла : abcйd"}, {75, "│"}});
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
+}
+
 }  // namespace
 }  // namespace ct::e2e

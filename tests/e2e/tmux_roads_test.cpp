@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
@@ -16,16 +18,6 @@ const std::string kTitleLine =
 bool AnyRowIs(const TmuxTerminal& tmux, const std::string& text) {
   for (int row = 1; row <= 25; ++row)
     if (tmux.Row(row) == text) return true;
-  return false;
-}
-
-// Row 2 as tmux captures it with colours: the highlighted item follows a switch to black on
-// light grey (tmux writes the colours as one SGR or two).
-bool Highlighted(const TmuxTerminal& tmux, const std::string& item) {
-  const std::vector<std::string> lines = tmux.CaptureWithColours();
-  if (lines.size() < 2) return false;
-  for (const char* on : {"\x1b[30m\x1b[47m", "\x1b[30;47m"})
-    if (lines[1].find(on + item) != std::string::npos) return true;
   return false;
 }
 
@@ -91,6 +83,55 @@ TEST(TmuxRoads, WindowResizesShowTheNoticeAndBringTheScreenBack) {
   const Exit end = tmux.WaitExit();
   EXPECT_TRUE(end.ended && end.exited) << tmux.Dump();
   EXPECT_EQ(end.code, 0);
+}
+
+TEST(TmuxRoads, TheNoticeFitsNarrowWindowsInWholeWords) {
+  struct Case {
+    int cols, rows;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {30, 10, {"Нужен терминал 80 x 25,", "сейчас 30 x 10"}},
+      {20, 5, {"Нужен терминал", "80 x 25, сейчас", "20 x 5"}},
+  };
+  TmuxTerminal tmux(80, 25);
+  tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  for (const Case& c : cases) {
+    tmux.Resize(c.cols, c.rows);
+    EXPECT_TRUE(tmux.WaitFor([&] {
+      for (int row = 1; row <= c.rows; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row - 1);
+        if (tmux.Row(row) != (at < c.lines.size() ? c.lines[at] : "")) return false;
+      }
+      return true;
+    })) << c.cols
+        << " x " << c.rows << tmux.Dump();
+  }
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+}
+
+TEST(TmuxRoads, KeysTypedUnderTheNoticeDoNothing) {
+  TmuxTerminal tmux(80, 25);
+  tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
+
+  tmux.Resize(60, 20);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 20"; }))
+      << tmux.Dump();
+  // Acting blind, these would choose "Выход в DOS" and answer its question.
+  tmux.SendKeys({"Left", "Enter", "Y"});
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2) == kMenuItems; })) << tmux.Dump();
+  EXPECT_TRUE(Highlighted(tmux, "  Новая задача  ")) << tmux.Dump();
+  EXPECT_EQ(tmux.Row(13), "") << tmux.Dump();
+  EXPECT_EQ(tmux.Query("#{pane_dead}"), "0");
+  // Keys typed once the screen is back act as always.
+  tmux.SendKeys({"Right"});
+  EXPECT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Данные  "); })) << tmux.Dump();
 }
 
 }  // namespace

@@ -332,6 +332,7 @@ std::string VtermTerminal::NotGivenBack() const {
   note(!PenIsPlain(), "a colour or attribute");
   note((modes.c_lflag & ECHO) == 0, "echo off");
   note((modes.c_lflag & ICANON) == 0, "line editing off");
+  note((modes.c_iflag & IXON) == 0, "flow control off");  // the program turns it off
   return left;
 }
 

@@ -60,6 +60,10 @@ TEST(IntField, TypedSequences) {
       {"letters and extended keys do nothing", 2, 50, false,
        Keys({{'a', 'Z', 0x0436}, test::kLeft, test::kDelete, {kExtended, '4'}, TextKeys("9\r")}), 9,
        false, "9", 1, 7},
+      // Tab, Ctrl-A, Alt-] and Alt-B, whose scan codes are those of Esc and of "0", and Home.
+      {"other keys of a PC keyboard do nothing", 2, 50, false,
+       Keys({{kTab, 1, kExtended, kEsc, kExtended, '0', kExtended, kScanHome}, TextKeys("9\r")}), 9,
+       false, "9", 1, 7},
   };
   for (const Case& c : cases) {
     ScriptedConsole con;

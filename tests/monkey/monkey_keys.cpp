@@ -4,6 +4,7 @@
 
 #include "console/keys.h"
 #include "monkey/invariant_checker.h"
+#include "terminal_input.h"
 
 namespace ct::monkey {
 
@@ -49,6 +50,49 @@ enum class Kind {
   kCyrillic,
   kControl,
   kAnyCharacter,
+  kAltKey,
+  kTerminalBytes,
+};
+
+// What a terminal sends for keys and more, as the pieces of random input: Alt with a key,
+// the escape sequences of keys (known, modified and unknown), two Escs, reports that are no
+// keys, and UTF-8 whole, cut short and invalid.
+const char* const kTerminalPieces[] = {
+    "\033",
+    "\033[",
+    "\033O",
+    "\033\033",
+    "\033[1;",
+    "\033[27;",
+    "\033[?",
+    "\033[<",
+    "~",
+    "u",
+    "A",
+    "P",
+    "Z",
+    "H",
+    "F",
+    "3",
+    "5",
+    "9",
+    "24",
+    "53",
+    ";",
+    "a",
+    "1",
+    "-",
+    "\r",
+    "\t",
+    "\177",
+    "й",
+    "\320",
+    "\377",
+    "\200",
+    "\342\202",
+    "\355\240\200",
+    "\302\205",
+    "\360\237\230\200",
 };
 
 }  // namespace
@@ -62,7 +106,8 @@ int RandomKeys::Uniform(int lo, int hi) {
 }
 
 std::optional<int> RandomKeys::Next(const Console& con, const SharedState& state) {
-  if (planned_.empty()) Plan(con, state);
+  // Terminal input may decode to no key at all: plan again until there is one.
+  while (planned_.empty()) Plan(con, state);
   const int key = planned_.front();
   planned_.pop_front();
   return key;
@@ -114,8 +159,19 @@ void RandomKeys::Plan(const Console& con, const SharedState& state) {
 void RandomKeys::RandomKey() {
   // Percent weights, in the order of Kind.
   static const std::discrete_distribution<int>::param_type kWeights(
-      {14, 10, 14, 5, 14, 10, 5, 3, 4, 4, 3, 3, 5, 2, 2, 2});
-  static const int kOtherScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 73, 79, 81, 82};
+      {14, 10, 13, 5, 13, 10, 5, 3, 4, 4, 3, 3, 5, 2, 2, 2, 1, 1});
+  // F1..F10, Home, PgUp, End, PgDn, Ins, Shift-Tab, F11, F12, and the keys with Shift, Ctrl
+  // or Alt: the F keys, the grey keys, Alt-Esc, Alt-Backspace, Alt-Enter, Alt-Tab.
+  static const int kOtherScans[] = {59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  71,  73,
+                                    79,  81,  82,  15,  133, 134, 84,  93,  94,  103, 104, 113,
+                                    135, 136, 137, 138, 139, 140, 115, 116, 117, 118, 119, 132,
+                                    141, 145, 146, 147, 148, 151, 152, 153, 155, 157, 159, 160,
+                                    161, 162, 163, 1,   14,  28,  165, 76,  143, 3};
+  // What Alt gives with the keys of the main block: digits, letters and the rest.
+  static const int kAltScans[] = {120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131,
+                                  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,
+                                  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,
+                                  43,  44,  45,  46,  47,  48,  49,  50,  51,  52,  53};
   std::discrete_distribution<int> kinds(kWeights);
   const auto push_extended = [&](int scan) {
     planned_.push_back(kExtended);
@@ -147,7 +203,8 @@ void RandomKeys::RandomKey() {
       push_extended(kScanDelete);
       break;
     case Kind::kOtherExtended:
-      push_extended(Chance(0.7) ? kOtherScans[Uniform(0, 14)] : Uniform(1, 255));
+      push_extended(Chance(0.7) ? kOtherScans[Uniform(0, std::size(kOtherScans) - 1)]
+                                : Uniform(1, 255));
       break;
     case Kind::kSignOrPoint:
       planned_.push_back(Chance(0.5) ? '-' : '.');
@@ -170,6 +227,17 @@ void RandomKeys::RandomKey() {
     case Kind::kAnyCharacter:
       planned_.push_back(Uniform(0x80, 0x10FFFF));
       break;
+    case Kind::kAltKey:
+      push_extended(kAltScans[Uniform(0, std::size(kAltScans) - 1)]);
+      break;
+    case Kind::kTerminalBytes: {
+      // A few pieces run together, through the terminal's own decoding of keys.
+      std::string bytes;
+      for (int n = Uniform(1, 4); n > 0; --n)
+        bytes += kTerminalPieces[Uniform(0, std::size(kTerminalPieces) - 1)];
+      for (int code : test::DecodeAll(test::Bytes(bytes))) planned_.push_back(code);
+      break;
+    }
   }
 }
 
@@ -177,11 +245,11 @@ std::string KeyNames(const std::vector<int>& keys) {
   static const struct {
     int scan;
     const char* name;
-  } kScans[] = {{kScanUp, "Up"},
-                {kScanDown, "Down"},
-                {kScanLeft, "Left"},
-                {kScanRight, "Right"},
-                {kScanDelete, "Delete"}};
+  } kScans[] = {{kScanUp, "Up"},       {kScanDown, "Down"},          {kScanLeft, "Left"},
+                {kScanRight, "Right"}, {kScanDelete, "Delete"},      {kScanHome, "Home"},
+                {kScanEnd, "End"},     {kScanPageUp, "PgUp"},        {kScanPageDown, "PgDn"},
+                {kScanInsert, "Ins"},  {kScanShiftTab, "Shift-Tab"}, {kScanF11, "F11"},
+                {kScanF12, "F12"}};
   std::string out;
   std::string text;
   const auto add = [&](const std::string& name) {

@@ -23,7 +23,8 @@ class KeySource {
 };
 
 // Seeded random keys, weighted toward those that matter (arrows, Enter, Esc, digits, Y/N,
-// Backspace, Delete, other two-code keys) with everything else mixed in. At the count
+// Backspace, Delete, other two-code keys, Alt keys) with everything else mixed in, also
+// whatever the terminal's decoding makes of random runs of escape sequences and UTF-8. At the count
 // prompts, the K-means prompts and the file-name prompt it often types a whole answer: the
 // counts of one of its files, object numbers, a file's name.
 class RandomKeys final : public KeySource {

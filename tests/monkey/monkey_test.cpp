@@ -340,8 +340,8 @@ TEST(MonkeyShrink, KeepsOnlyTheKeysThatMatter) {
 
 TEST(MonkeyKeys, SequencesAreWrittenAsKeyNames) {
   EXPECT_EQ(KeyNames({kExtended, kScanRight, kEnter, 'd', '1', '.', 't', kEsc, 0x439, kExtended,
-                      kScanF1, ' ', kBackspace, kExtended, 71}),
-            "Right Enter \"d1.t\" Esc U+0439 F1 Space Backspace Ext71");
+                      kScanF1, ' ', kBackspace, kExtended, 71, kExtended, 30, kTab}),
+            "Right Enter \"d1.t\" Esc U+0439 F1 Space Backspace Home Ext30 U+0009");
 }
 
 long long FromEnvironment(const char* name, long long otherwise) {
