@@ -74,9 +74,11 @@ bool LocaleIsUtf8() {
 }
 
 // Curses shows nothing but blanks for non-ASCII characters unless the character type is
-// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own.
+// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own. Only the
+// character type follows the user's settings: the rest stays "C", so that no decimal
+// comma, grouping or translated text of the C library can depend on them.
 void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (LocaleIsUtf8()) return;
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
     if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return;
