@@ -91,14 +91,15 @@ void CheckTerminalType(const char* term) {
   int status = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
     if (status < 0) throw TerminalUnavailable("no terminal description database was found");
-    throw TerminalUnavailable(std::string("TERM=") + term + " names no terminal known here");
+    throw TerminalUnavailable(std::string("TERM=") + Printable(term) +
+                              " names no terminal known here");
   }
   const char* cup = tigetstr("cup");
   const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1) && *cup != 0;
   const bool hard_copy_terminal = tigetflag("hc") > 0;
   del_curterm(cur_term);
   if (!addressable || hard_copy_terminal)
-    throw TerminalUnavailable(std::string("TERM=") + term +
+    throw TerminalUnavailable(std::string("TERM=") + Printable(term) +
                               " cannot place the cursor; a full-screen terminal is needed");
 }
 
@@ -170,7 +171,8 @@ void TerminalConsole::Impl::Open() {
   screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
     RemoveSignalHandlers();
-    throw TerminalUnavailable(std::string("the terminal TERM=") + term + " cannot be opened");
+    throw TerminalUnavailable(std::string("the terminal TERM=") + Printable(term) +
+                              " cannot be opened");
   }
   set_term(screen);
   active = true;

@@ -26,6 +26,9 @@ TEST(StartUp, TerminalTypesThatCannotShowTheScreenAreRefusedInOneLine) {
       {"empty", "", "TERM is not set; it must name the terminal (e.g. xterm-256color)"},
       {"dumb", "dumb", "TERM=dumb cannot place the cursor; a full-screen terminal is needed"},
       {"unknown", "no-such-terminal", "TERM=no-such-terminal names no terminal known here"},
+      // A name that would retitle the window and ring, quoted without doing either.
+      {"escapes", "\x1b]0;x\x07y\u200B",
+       "TERM=<U+001B>]0;x<U+0007>y<U+200B> names no terminal known here"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
