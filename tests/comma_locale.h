@@ -8,7 +8,12 @@
 #include <stdlib.h>
 
 #include <cstring>
+#include <map>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace ct::test {
 
@@ -16,17 +21,26 @@ inline constexpr const char* kCommaLocaleFolder = CT_COMMA_LOCALES;
 inline constexpr const char* kCommaLocales[] = {"ru_RU.UTF-8", "de_DE.UTF-8"};
 
 // Points LOCPATH at the folder, for this process and the programs it starts, and opens the
-// locale `name` from it; null unless it is there and writes numbers with a decimal comma,
-// so that a test under it can never pass for want of the comma.
+// locale `name` from it, once for the process; null unless it is there and writes numbers
+// with a decimal comma, so that a test under it can never pass for want of the comma.
 inline locale_t OpenCommaLocale(const std::string& name) {
+  static std::map<std::string, locale_t> opened;
+  if (const auto found = opened.find(name); found != opened.end()) return found->second;
   setenv("LOCPATH", kCommaLocaleFolder, 1);
-  locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  locale_t locale = static_cast<locale_t>(nullptr);
+  {
+    // glibc's newlocale never frees its copy of LOCPATH; that is no leak of ours.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler glibc_keeps_its_path;
+#endif
+    locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  }
   if (locale != static_cast<locale_t>(nullptr) &&
       std::strcmp(nl_langinfo_l(RADIXCHAR, locale), ",") != 0) {
     freelocale(locale);
     locale = static_cast<locale_t>(nullptr);
   }
-  return locale;
+  return opened[name] = locale;
 }
 
 // What to do when OpenCommaLocale fails.

@@ -101,7 +101,6 @@ TEST(LocaleNumberForms, PrintfDigitsOfTheCLocaleWhateverTheLocale) {
     for (std::size_t i = 0; i < std::size(kIntegers); ++i)
       EXPECT_EQ(IntForm(kIntegers[i], 12), integers[i]);
     uselocale(before);
-    if (locale != LC_GLOBAL_LOCALE) freelocale(locale);
   }
 }
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <new>
 #include <thread>
 
@@ -116,12 +115,10 @@ std::pair<int, std::string> AwaitChildren(const std::vector<Child>& children) {
   return failed;
 }
 
-// The locale named, opened once for the process. Throws Violation when it is missing.
+// The locale named; throws Violation when it is missing.
 locale_t ProgramLocale(const char* name) {
   if (name == nullptr) return static_cast<locale_t>(nullptr);
-  static std::map<std::string, locale_t> opened;
-  locale_t& locale = opened[name];
-  if (locale == static_cast<locale_t>(nullptr)) locale = test::OpenCommaLocale(name);
+  const locale_t locale = test::OpenCommaLocale(name);
   if (locale == static_cast<locale_t>(nullptr)) throw Violation{test::CommaLocaleMissing(name)};
   return locale;
 }
