@@ -112,12 +112,9 @@ void WriteMembers(Console& con, const std::vector<int>& members, int wrap_after)
   for (int i : members) {
     con.WriteInt(i);
     con.Write(" ");
-    if (con.CursorColumn() > wrap_after) {
-      // Ending the line rather than placing the cursor one row down keeps a list that
-      // reaches the bottom row on the screen: the window scrolls.
-      con.EndLine();
-      con.MoveCursor(kMemberColumn, con.CursorRow());
-    }
+    // On the window's last row the row below lies outside it: the cursor stays, and the
+    // list runs on along the row, reaching the next one only by the wrap at the right edge.
+    if (con.CursorColumn() > wrap_after) con.MoveCursor(kMemberColumn, con.CursorRow() + 1);
   }
 }
 

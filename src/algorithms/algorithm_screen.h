@@ -47,7 +47,8 @@ void WriteListingHeading(Console& con);
 void WriteClassMembers(Console& con, int cls, const std::vector<int>& members, int wrap_after);
 
 // Each member in its shortest form and a blank; once the cursor stands beyond
-// `wrap_after` the list goes on at column 7 of the next row.
+// `wrap_after` the cursor is placed at column 7 of the next row, which is ignored on the
+// window's last row.
 void WriteMembers(Console& con, const std::vector<int>& members, int wrap_after);
 
 // "Классификация окончательная", or `reason` and "Требуется новая классификация", as lines.

@@ -1,4 +1,5 @@
 // The three number forms of the screens. A number wider than its field is written whole.
+// They are the same in every locale: always a decimal point, never a grouping mark.
 #pragma once
 
 #include <string>

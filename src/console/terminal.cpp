@@ -107,9 +107,11 @@ bool LocaleIsUtf8() {
 }
 
 // Curses shows nothing but blanks for non-ASCII characters unless the character type is
-// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own.
+// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own. Only the
+// character type follows the user's settings: the rest stays "C", so that no decimal
+// comma, grouping or translated text of the C library can depend on them.
 void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (LocaleIsUtf8()) return;
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
     if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return;
@@ -122,7 +124,7 @@ void CheckTerminalType(const char* term) {
   int status = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
     if (status < 0) throw TerminalUnavailable("no terminal description database was found");
-    throw TerminalUnavailable(std::string("TERM=") + term +
+    throw TerminalUnavailable(std::string("TERM=") + Printable(term) +
                               " names no terminal known here: install ncurses-term (more "
                               "terminal descriptions) or set a known TERM, e.g. xterm-256color");
   }
@@ -131,7 +133,7 @@ void CheckTerminalType(const char* term) {
   const bool hard_copy_terminal = tigetflag("hc") > 0;
   del_curterm(cur_term);
   if (!addressable || hard_copy_terminal)
-    throw TerminalUnavailable(std::string("TERM=") + term +
+    throw TerminalUnavailable(std::string("TERM=") + Printable(term) +
                               " cannot place the cursor; a full-screen terminal is needed");
 }
 
@@ -212,7 +214,8 @@ void TerminalConsole::Impl::Open() {
   screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
     RemoveSignalHandlers();
-    throw TerminalUnavailable(std::string("the terminal TERM=") + term + " cannot be opened");
+    throw TerminalUnavailable(std::string("the terminal TERM=") + Printable(term) +
+                              " cannot be opened");
   }
   set_term(screen);
   active = true;

@@ -73,11 +73,55 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
+bool IsInvisibleCharacter(char32_t ch) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kInvisible[] = {
+      {0x00A0, 0x00A0},     // no-break space
+      {0x00AD, 0x00AD},     // soft hyphen
+      {0x034F, 0x034F},     // combining grapheme joiner
+      {0x061C, 0x061C},     // Arabic letter mark
+      {0x115F, 0x1160},     // Hangul fillers
+      {0x1680, 0x1680},     // Ogham space mark
+      {0x17B4, 0x17B5},     // Khmer inherent vowels
+      {0x180B, 0x180F},     // Mongolian variation selectors and vowel separator
+      {0x2000, 0x200F},     // spaces, zero-width space, joiners, direction marks
+      {0x2028, 0x202F},     // line and paragraph separators, direction embeddings, narrow space
+      {0x205F, 0x206F},     // mathematical space, word joiner, invisible operators, isolates
+      {0x3000, 0x3000},     // ideographic space
+      {0x3164, 0x3164},     // Hangul filler
+      {0xE000, 0xF8FF},     // private use
+      {0xFDD0, 0xFDEF},     // no characters
+      {0xFE00, 0xFE0F},     // variation selectors
+      {0xFEFF, 0xFEFF},     // byte-order mark, zero-width no-break space
+      {0xFFA0, 0xFFA0},     // halfwidth Hangul filler
+      {0xFFF0, 0xFFFB},     // unassigned specials, interlinear annotation
+      {0x1BCA0, 0x1BCA3},   // shorthand format controls
+      {0x1D173, 0x1D17A},   // musical format controls
+      {0xE0000, 0xE0FFF},   // tags, variation selectors
+      {0xF0000, 0x10FFFF},  // private use
+  };
+  if (IsControlCharacter(ch) || (ch & 0xFFFE) == 0xFFFE) return true;  // U+xFFFE, U+xFFFF
+  for (const Range& r : kInvisible)
+    if (ch >= r.first && ch <= r.last) return true;
+  return false;
+}
+
 std::string Printable(std::string_view bytes) {
-  std::u32string text = DecodeUtf8(bytes);
-  for (char32_t& ch : text)
-    if (IsControlCharacter(ch)) ch = U'?';
-  return EncodeUtf8(text);
+  std::string out;
+  out.reserve(bytes.size());
+  for (char32_t ch : DecodeUtf8(bytes)) {
+    if (!IsInvisibleCharacter(ch)) {
+      AppendUtf8(out, ch);
+      continue;
+    }
+    std::string digits;
+    for (char32_t rest = ch; rest != 0 || digits.size() < 4; rest >>= 4)
+      digits.insert(digits.begin(), "0123456789ABCDEF"[rest & 0xF]);
+    out += "<U+" + digits + ">";
+  }
+  return out;
 }
 
 }  // namespace ct

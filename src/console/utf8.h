@@ -35,9 +35,16 @@ constexpr bool IsControlCharacter(char32_t ch) {
   return ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0);
 }
 
-// Text from outside the program made fit for one line of a message: control characters
-// become "?" and malformed bytes U+FFFD, so that a quoted name cannot move the cursor or
-// recolour the terminal it is shown on.
+// A character that a terminal shows as nothing, or as a blank that is none: the control
+// codes, every space but U+0020, the characters of zero width (the byte-order mark, the
+// zero-width space and joiners, the marks and embeddings of writing direction, variation
+// selectors, ...), the private-use characters and the code points that are no characters.
+bool IsInvisibleCharacter(char32_t ch);
+
+// Text from outside the program made fit for one line of a message: each invisible
+// character is named by its code point, as "<U+FEFF>", and malformed bytes become U+FFFD,
+// so that a quoted name or value cannot move the cursor or recolour the terminal it is
+// shown on, and shows what it holds: «<U+FEFF>1» is no "1".
 std::string Printable(std::string_view bytes);
 
 }  // namespace ct

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "console/number_forms.h"
 #include "measures/distance.h"
 
 namespace ct {
@@ -21,9 +22,7 @@ constexpr int kLegendTop = 80;
 constexpr int kLegendRow = 20;
 
 std::string Fixed(Real value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
+  return FixedForm(value, 0, decimals);
 }
 
 std::string Px(Real value) {
@@ -312,14 +311,15 @@ Real PlaceOn(const AxisScale& axis, Real value) {
 }
 
 std::string TickLabel(Real value, Real step) {
-  char buffer[64];
   if (step >= 1e-4 && std::fabs(value) < 1e7) {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.3g", value);
+    return Fixed(value, decimals);
   }
-  return buffer;
+  // printf's "%.3g", in every locale.
+  char buffer[32];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
+  return std::string(buffer, written.ptr);
 }
 
 std::vector<std::string> TickLabels(const AxisScale& axis) {

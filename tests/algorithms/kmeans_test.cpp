@@ -300,5 +300,58 @@ TEST(ShowKMeans, DistanceTablePagesAtTheTwentyFirstObject) {
       [&](ScriptedConsole& con) { ShowKMeans(con, run); });
 }
 
+// Fifty objects, 25 classes from objects 1..25 at (10k, 0); objects 26..50 lie at (240, 1),
+// nearest to prototype 24, so that class 24 lists 26 members. The listing of pass 1 meets
+// the window's last row with class 24: the move to the row below is ignored there, the list
+// runs on to the right edge and wraps, and only that wrap scrolls.
+TEST(ShowKMeans, AMemberListOnTheWindowsLastRowRunsOnAlongTheRow) {
+  FeatureTable table{};
+  KMeansAnswers answers;
+  for (int i = 1; i <= 25; ++i) {
+    table[i][1] = 10 * i;
+    answers.objects[++answers.class_count] = i;
+  }
+  for (int i = 26; i <= 50; ++i) table[i] = table[24], table[i][2] = 1;
+  const KMeansRun run = ComputeKMeans(table, 50, 2, answers);
+  ASSERT_FALSE(run.passes[0].final);
+
+  auto single = [](int k) {
+    return Row({{1, std::to_string(k)},
+                {7, std::to_string(k)},
+                {40, "(" + std::to_string(10 * k) + ".00,0.00)"}});
+  };
+  std::string members = "24";
+  for (int i = 26; i <= 49; ++i) members += " " + std::to_string(i);
+  // The tail of class 24 after the wrap, then class 25 and the verdict.
+  const std::vector<std::string> tail = {Row({{1, "24"}, {7, members}}),
+                                         Row({{2, "50"}, {40, "(240.00,0.96)"}}), single(25),
+                                         "Получены новые прототипы"};
+  struct Case {
+    const char* name;
+    int last_row;                   // of the window
+    std::vector<std::string> rows;  // the whole screen at the listing's pause
+  };
+  std::vector<std::string> whole = WithRows({}, 5, 23, single);
+  whole.insert(whole.end(), tail.begin(), tail.end());
+  whole.push_back(Row({{1, "Требуется новая классификация"}, {19, test::kPausePrompt.substr(18)}}));
+  std::vector<std::string> to_row_24 = WithRows({}, 6, 23, single);
+  to_row_24.insert(to_row_24.end(), tail.begin(), tail.end());
+  to_row_24.push_back("Требуется новая классификация");
+  to_row_24.push_back(test::kPausePrompt);
+  const Case cases[] = {{"the whole screen", 25, whole},
+                        // As after an Esc in the algorithm menu: row 25 is never written.
+                        {"a window to row 24", 24, to_row_24}};
+  // The pauses of the initial prototypes and of seven pages of distances (three rows an
+  // object) come before the listing's.
+  constexpr int kKeysBeforeTheListing = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole con;
+    con.SetWindow(1, 1, Console::kWidth, c.last_row);
+    ASSERT_TRUE(StopsAtKey(con, kKeysBeforeTheListing, [&] { ShowKMeans(con, run); }));
+    ExpectScreen(con, c.rows);
+  }
+}
+
 }  // namespace
 }  // namespace ct

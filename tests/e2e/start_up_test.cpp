@@ -29,6 +29,10 @@ TEST(StartUp, TerminalTypesThatCannotShowTheScreenAreRefusedInOneLine) {
       {"unknown", "no-such-terminal",
        "TERM=no-such-terminal names no terminal known here: install ncurses-term (more terminal "
        "descriptions) or set a known TERM, e.g. xterm-256color"},
+      // A name that would retitle the window and ring, quoted without doing either.
+      {"escapes", "\x1b]0;x\x07y\u200B",
+       "TERM=<U+001B>]0;x<U+0007>y<U+200B> names no terminal known here: install ncurses-term "
+       "(more terminal descriptions) or set a known TERM, e.g. xterm-256color"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -29,8 +29,9 @@ namespace {
 constexpr int kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Variables of the test's own environment that would change what the program sees.
-constexpr const char* kClearedVariables[] = {"TERM",   "LANG",     "LANGUAGE", "LINES", "COLUMNS",
-                                             "LC_ALL", "LC_CTYPE", "ESCDELAY", "TMUX"};
+constexpr const char* kClearedVariables[] = {"TERM",    "LANG",     "LANGUAGE", "LINES",
+                                             "COLUMNS", "LC_ALL",   "LC_CTYPE", "LC_NUMERIC",
+                                             "LOCPATH", "ESCDELAY", "TMUX"};
 
 int PcColour(const VTermColor& colour, bool bold, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour))

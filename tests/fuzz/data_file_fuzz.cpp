@@ -2,7 +2,8 @@
 // and M (2..25); the rest is the file. The number reader and the loader must agree with an
 // independent reading of the same bytes: a table of exactly the values it finds, or the
 // fatal stop with code 106 at the first value that is not a number within the range of a
-// Real. Any disagreement, crash, hang or undefined behaviour is a finding.
+// Real, whose one-line message names every character that shows nothing. Any disagreement,
+// crash, hang or undefined behaviour is a finding.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "console/fatal_stop.h"
 #include "console/keys.h"
 #include "console/scripted_console.h"
+#include "console/utf8.h"
 #include "input/data_file_loader.h"
 #include "input/number_reader.h"
 
@@ -75,6 +77,13 @@ std::vector<Token> IndependentReading(const std::string& bytes) {
   }
   finish();
   return tokens;
+}
+
+// Characters that must never reach a terminal as they are: they move the cursor, turn the
+// direction of the text or show as nothing at all, so a message names them instead.
+bool ShowsNothing(char32_t ch) {
+  return ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || ch == 0xFEFF || (ch >= 0x200B && ch <= 0x200F) ||
+         (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2066 && ch <= 0x2069);
 }
 
 bool SameValue(Real a, Real b) {
@@ -158,6 +167,8 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
                                  std::to_string((stop_at - 1) % m + 1) + ":";
     if (message.find(position) == std::string::npos) Fail("the stop names another place");
     if (message.find('\n') != std::string::npos) Fail("the stop's message is not one line");
+    for (char32_t ch : ct::DecodeUtf8(message))
+      if (ShowsNothing(ch)) Fail("the stop's message holds a character that shows nothing");
     return;
   } catch (const ct::ScriptExhausted&) {
     Fail("the loader asked for more keys than the answer, the name and the pause");

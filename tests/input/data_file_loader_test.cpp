@@ -256,6 +256,14 @@ TEST(DataFileLoader, AValueThatIsNoNumberStopsTheProgram) {
       {"beyond-real-range.txt", kInvalidNumericFormat,
        "число вне допустимого диапазона в файле «beyond-real-range.txt», объект 2, признак 2: "
        "«-1.8E38»"},
+      // A byte-order mark is no separator: the first run is not "1", and the message says
+      // what else it holds.
+      {"byte-order-mark.txt", kInvalidNumericFormat,
+       "неверный числовой формат в файле «byte-order-mark.txt», объект 1, признак 1: "
+       "«<U+FEFF>1»"},
+      {"zero-width-space.txt", kInvalidNumericFormat,
+       "неверный числовой формат в файле «zero-width-space.txt», объект 2, признак 1: "
+       "«3<U+200B>»"},
   };
   InFolder here(kData);
   for (const Case& c : cases) {
@@ -285,16 +293,39 @@ TEST(DataFileLoader, AFailureWhileReadingStopsTheProgramWithItsOwnCode) {
   EXPECT_EQ(message.find('\n'), std::string::npos);
 }
 
-TEST(DataFileLoader, TheMessageOfAStopShowsNoControlCharacters) {
+TEST(DataFileLoader, TheMessageOfAStopNamesTheCharactersThatShowNothing) {
+  struct Case {
+    const char* name;  // of the file, shown in the message as it is
+    std::string bytes;
+    const char* quoted;  // the value as the message quotes it
+  };
+  const Case cases[] = {
+      {"bytes.txt",
+       "1 2\x7F\xC2\x9B"
+       "31m\xFF",
+       "2<U+007F><U+009B>31m\uFFFD"},  // DEL, C1, bad byte
+      {"nbsp.txt",
+       "1 2\xC2\xA0"
+       "3",
+       "2<U+00A0>3"},
+      {"bidi.txt",
+       "1 \xE2\x80\xAE"
+       "2",
+       "<U+202E>2"},  // right-to-left override
+      {"tag.txt", "1 2\xF3\xA0\x80\x81", "2<U+E0001>"},
+      {"é.txt", "1 é", "é"},  // a visible character stays itself
+  };
   TempFolder temp;
   InFolder here(temp.path);
-  WriteFile("bytes.txt",
-            "1 2\x7F\xC2\x9B"
-            "31m\xFF");  // DEL, a C1 code, a bad byte
-  auto run = Load({'y'}, "bytes.txt", 2, 2);
-  ASSERT_TRUE(run->stop.has_value()) << Dump(run->con);
-  EXPECT_EQ(std::string(run->stop->what()),
-            "неверный числовой формат в файле «bytes.txt», объект 1, признак 2: «2??31m\uFFFD»");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(c.name, c.bytes);
+    auto run = Load({'y'}, c.name, 2, 2);
+    ASSERT_TRUE(run->stop.has_value()) << Dump(run->con);
+    EXPECT_EQ(std::string(run->stop->what()), std::string("неверный числовой формат в файле «") +
+                                                  c.name + "», объект 1, признак 2: «" + c.quoted +
+                                                  "»");
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ std::string Place(int i, int j) {
 void Figures::Add(const Figures& other) {
   keys += other.keys;
   runs += other.runs;
+  comma_locale_runs += other.comma_locale_runs;
   files_drawn += other.files_drawn;
   files_loaded += other.files_loaded;
   fatal_stops += other.fatal_stops;
@@ -138,6 +139,31 @@ void InvariantChecker::CheckScreenFigures(const Console& con) const {
                CellsText(con, row) + "\"");
       before_last = last;
       last = ch;
+    }
+  }
+  CheckDecimalPoints(con);
+}
+
+// Whatever the locale, a figure has a decimal point. A comma after a digit only separates a
+// prototype's features, and the next feature goes on with its point: "(1.33,2.33)". The
+// rows are read as one text, as a long line runs on into the next row.
+void InvariantChecker::CheckDecimalPoints(const Console& con) const {
+  bool after_digit = false;
+  int digits_after_comma = -1;  // -1: not after a digit and a comma
+  for (int row = 1; row <= Console::kHeight; ++row) {
+    for (int col = 1; col <= Console::kWidth; ++col) {
+      const char32_t ch = con.CellAt(col, row).ch;
+      const bool digit = ch >= U'0' && ch <= U'9';
+      if (digits_after_comma >= 0 && digit) {
+        ++digits_after_comma;
+      } else if (digits_after_comma >= 0) {
+        if (digits_after_comma > 0 && ch != U'.')
+          Broken("row " + std::to_string(row) + " shows a figure with a decimal comma: \"" +
+                 CellsText(con, row) + "\"");
+        digits_after_comma = -1;
+      }
+      if (ch == U',' && after_digit) digits_after_comma = 0;
+      after_digit = digit;
     }
   }
 }

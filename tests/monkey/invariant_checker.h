@@ -20,8 +20,9 @@ struct Violation {
 
 // Counts of what the monkey tried and reached, so that a run shows how deep it went.
 struct Figures {
-  long long keys = 0;  // key codes read by the program (a two-code key counts twice)
-  long long runs = 0;  // program starts
+  long long keys = 0;               // key codes read by the program (a two-code key counts twice)
+  long long runs = 0;               // program starts
+  long long comma_locale_runs = 0;  // with the program under a locale with a decimal comma
   long long files_drawn = 0;
   long long files_loaded = 0;          // read whole by the loader and checked cell by cell
   long long fatal_stops = 0;           // the loader's stop, checked against the file
@@ -40,7 +41,8 @@ class InvariantChecker {
       : files_(files), figures_(figures) {}
 
   // Before the program reads a key: the cursor, the task state, the partition, the figures
-  // on the screen and, when the loader has just read one of the monkey's files, every cell.
+  // on the screen (finite, with a decimal point) and, when the loader has just read one of the
+  // monkey's files, every cell.
   void BeforeKey(const Console& con, const SharedState& state);
   // The key that the program is given next.
   void Handing(const Console& con, int key);
@@ -55,6 +57,7 @@ class InvariantChecker {
   enum class Screen { kOther, kNewTask, kLoaded, kQuality, kEditor };
   Screen Recognise(const Console& con) const;
   void CheckScreenFigures(const Console& con) const;
+  void CheckDecimalPoints(const Console& con) const;
   void CheckLoadedTable(const Console& con, const SharedState& state);
   void CheckQualityFigures(const Console& con, const SharedState& state) const;
   const MonkeyFile* FileNamed(const std::string& name) const;

@@ -3,6 +3,8 @@
 namespace ct::monkey {
 
 int MonkeyConsole::ReadKey() {
+  // Whatever locale the program runs under, the checks and the keys are the monkey's.
+  const ThreadLocale monkey(static_cast<locale_t>(nullptr));
   checker_.BeforeKey(*this, state_);
   if (keys_read_ == key_limit_) throw RunOver{};
   const std::optional<int> key = source_.Next(*this, state_);

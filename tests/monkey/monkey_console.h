@@ -3,6 +3,8 @@
 // key that led to it.
 #pragma once
 
+#include <locale.h>
+
 #include <functional>
 
 #include "console/console.h"
@@ -14,6 +16,22 @@ namespace ct::monkey {
 
 // Thrown when the run has had its keys: the program is stopped there.
 struct RunOver {};
+
+// The locale of this thread while the object lives (null: the process's own, "C"). A run
+// may have the program under a locale with a decimal comma, while the monkey's own checks
+// and files go on in "C": they read and write numbers with the C library.
+class ThreadLocale {
+ public:
+  explicit ThreadLocale(locale_t locale)
+      : previous_(uselocale(locale != static_cast<locale_t>(nullptr) ? locale : LC_GLOBAL_LOCALE)) {
+  }
+  ~ThreadLocale() { uselocale(previous_); }
+  ThreadLocale(const ThreadLocale&) = delete;
+  ThreadLocale& operator=(const ThreadLocale&) = delete;
+
+ private:
+  locale_t previous_;
+};
 
 class MonkeyConsole final : public Console {
  public:

@@ -132,10 +132,12 @@ std::vector<Run> DrawValues(std::mt19937_64& rng, int objects, int features) {
   return runs;
 }
 
-// Runs that must stop the loading: no number, or one beyond the range of a Real.
+// Runs that must stop the loading: no number, or one beyond the range of a Real. A
+// byte-order mark or a zero-width space is no separator, however invisible.
 const std::vector<std::string> kNotNumbers = {
-    "1,5", "abc", "1e39", "-",   "+",   "1.",      ".5",    "1e",     "--1",      "0x1A",
-    "1e+", "٣",   "inf",  "nan", "12a", "1.71e38", "-2e38", "1e9999", "\x80\xff", "1.5.2"};
+    "1,5",   "abc",    "1e39",     "-",     "+",       "1.",     ".5",  "1e",
+    "--1",   "0x1A",   "1e+",      "٣",     "inf",     "nan",    "12a", "1.71e38",
+    "-2e38", "1e9999", "\x80\xff", "1.5.2", "\uFEFF1", "2\u200B"};
 
 // A run longer than 64 characters whose first 64 are a number: the rest is skipped.
 Run LongRun(std::mt19937_64& rng) {

@@ -16,6 +16,7 @@
 #include <new>
 #include <thread>
 
+#include "comma_locale.h"
 #include "console/fatal_stop.h"
 #include "monkey/monkey_console.h"
 #include "monkey/shrink.h"
@@ -114,6 +115,14 @@ std::pair<int, std::string> AwaitChildren(const std::vector<Child>& children) {
   return failed;
 }
 
+// The locale named; throws Violation when it is missing.
+locale_t ProgramLocale(const char* name) {
+  if (name == nullptr) return static_cast<locale_t>(nullptr);
+  const locale_t locale = test::OpenCommaLocale(name);
+  if (locale == static_cast<locale_t>(nullptr)) throw Violation{test::CommaLocaleMissing(name)};
+  return locale;
+}
+
 // Runs `first`, first + step, ... until `keys` key codes were read.
 [[noreturn]] void Work(const MonkeyOptions& options, long long first, long long step,
                        long long keys, SharedRecord& record) {
@@ -129,13 +138,17 @@ std::pair<int, std::string> AwaitChildren(const std::vector<Child>& children) {
     }
     figures.files_drawn += static_cast<long long>(files.size());
     ++figures.runs;
+    const char* locale = RunLocaleName(run);
+    if (locale != nullptr) ++figures.comma_locale_runs;
     RandomKeys source(rng, files);
     const long long limit = std::min<long long>(options.keys_per_run, keys - figures.keys);
-    const std::optional<std::string> broken =
-        PlayOnce(files, source, limit, figures, [&record](int key) {
+    const std::optional<std::string> broken = PlayOnce(
+        files, source, limit, figures,
+        [&record](int key) {
           record.keys[record.key_count++] = key;
           ++record.progress;
-        });
+        },
+        locale);
     if (broken) {
       Note(record, *broken);
       _exit(kViolationExit);
@@ -161,9 +174,9 @@ std::string Replay(const MonkeyOptions& options, long long run, const std::vecto
     if (!WriteFiles(files)) _exit(kViolationExit);
     ListedKeys source(keys);
     Figures scratch;
-    const std::optional<std::string> broken =
-        PlayOnce(files, source, static_cast<long long>(keys.size()), scratch,
-                 [&record](int) { ++record.progress; });
+    const std::optional<std::string> broken = PlayOnce(
+        files, source, static_cast<long long>(keys.size()), scratch,
+        [&record](int) { ++record.progress; }, RunLocaleName(run));
     if (broken) {
       Note(record, *broken);
       _exit(kViolationExit);
@@ -183,15 +196,26 @@ std::string Kind(const std::string& what) {
 
 }  // namespace
 
+const char* RunLocaleName(long long run) {
+  static const char* const kNames[] = {nullptr, test::kCommaLocales[0], test::kCommaLocales[1]};
+  return kNames[run % 3];
+}
+
 std::optional<std::string> PlayOnce(const std::vector<MonkeyFile>& files, KeySource& source,
                                     long long key_limit, Figures& figures,
-                                    const std::function<void(int)>& on_key) {
+                                    const std::function<void(int)>& on_key,
+                                    const char* locale_name) {
   SharedState state;
   InvariantChecker checker(files, figures);
   MonkeyConsole con(source, checker, state, key_limit, on_key);
   try {
+    const locale_t locale = ProgramLocale(locale_name);
     try {
-      const int code = RunMainProgram(con, state);
+      int code = 0;
+      {
+        const ThreadLocale program(locale);  // back to "C" before the checks below
+        code = RunMainProgram(con, state);
+      }
       checker.Returned(con, code);
       ++figures.exits;
     } catch (const FatalStop& stop) {

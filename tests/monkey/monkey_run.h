@@ -38,11 +38,16 @@ struct MonkeyReport {
 
 MonkeyReport RunMonkey(const MonkeyOptions& options);
 
+// The locale that run `run` has the program under: "C" (null) for the first of every three
+// runs, then ru_RU.UTF-8 and de_DE.UTF-8, whose numbers have a decimal comma.
+const char* RunLocaleName(long long run);
+
 // One start of the program in this process, on `files` (already written into the current
-// folder), with keys from `source` until it runs dry or `key_limit` keys were read. The
-// broken invariant, or nothing.
+// folder), with keys from `source` until it runs dry or `key_limit` keys were read, the
+// program under the locale `locale_name` (null: "C"). The broken invariant, or nothing.
 std::optional<std::string> PlayOnce(const std::vector<MonkeyFile>& files, KeySource& source,
                                     long long key_limit, Figures& figures,
-                                    const std::function<void(int)>& on_key = {});
+                                    const std::function<void(int)>& on_key = {},
+                                    const char* locale_name = nullptr);
 
 }  // namespace ct::monkey

@@ -115,6 +115,25 @@ TEST(MonkeyChecks, EachInvariantBeforeAKey) {
       {"a figure of question marks",
        [](Console& c, SharedState&) { WriteAt(c, 1, 1, "Пороговое расстояние: ?????"); },
        "row 1 shows"},
+      {"a distance with a decimal comma",
+       [](Console& c, SharedState&) { WriteAt(c, 8, 3, " 7,21  7.21"); },
+       "row 3 shows a figure with a decimal comma"},
+      {"prototypes with decimal commas",
+       [](Console& c, SharedState&) { WriteAt(c, 40, 2, "(1,33,2,33)"); },
+       "row 2 shows a figure with a decimal comma"},
+      {"a comma figure that runs on into the next row",
+       [](Console& c, SharedState&) {
+         WriteAt(c, 75, 6, "(1.00,2");
+         WriteAt(c, 1, 7, "5)");
+       },
+       "row 7 shows a figure with a decimal comma"},
+      {"a prototype's features, one wrapped onto the next row",
+       [](Console& c, SharedState&) {
+         WriteAt(c, 40, 2, "(1.33,-2.33,12.00)");
+         WriteAt(c, 74, 3, "(1.00,2");
+         WriteAt(c, 1, 4, ".00)");
+       },
+       ""},
       {"the exit question's one mark",
        [](Console& c, SharedState&) { WriteAt(c, 13, 13, "Вы хотите закончить работу (Y/N) ?"); },
        ""},
@@ -357,10 +376,10 @@ TEST(Monkey, RandomKeysAndFilesBreakNoInvariant) {
   const MonkeyReport report = RunMonkey(options);
   const Figures& f = report.figures;
   std::cout << "monkey: seed " << options.seed << ", " << f.keys << " key codes in " << f.runs
-            << " runs; " << f.files_drawn << " files drawn, " << f.files_loaded
-            << " loaded and checked, " << f.fatal_stops << " fatal stops; " << f.exits
-            << " exits; algorithms started " << f.algorithm_starts[1] << " / "
-            << f.algorithm_starts[2] << " / " << f.algorithm_starts[3] << " / "
+            << " runs (" << f.comma_locale_runs << " under a decimal comma); " << f.files_drawn
+            << " files drawn, " << f.files_loaded << " loaded and checked, " << f.fatal_stops
+            << " fatal stops; " << f.exits << " exits; algorithms started " << f.algorithm_starts[1]
+            << " / " << f.algorithm_starts[2] << " / " << f.algorithm_starts[3] << " / "
             << f.algorithm_starts[4] << "; " << f.quality_screens << " quality screens, "
             << f.editor_screens << " editor screens; " << f.partitions_checked
             << " keys with a partition checked\n";
@@ -382,6 +401,7 @@ TEST(Monkey, RandomKeysAndFilesBreakNoInvariant) {
     EXPECT_GT(f.files_loaded, 0);
     EXPECT_GT(f.fatal_stops, 0);
     EXPECT_GT(f.exits, 0);
+    EXPECT_GT(f.comma_locale_runs, 0);
   }
 }
 

@@ -146,6 +146,10 @@ class FileFailures(unittest.TestCase):
              "число вне допустимого диапазона в файле «{}», объект 2, признак 2: «-1.8E38»"),
             ("surplus-then-garbage.txt", 3, 106,
              "неверный числовой формат в файле «{}», объект 3, признак 2: «x,y»"),
+            ("byte-order-mark.txt", 3, 106,
+             "неверный числовой формат в файле «{}», объект 1, признак 1: «<U+FEFF>1»"),
+            ("zero-width-space.txt", 3, 106,
+             "неверный числовой формат в файле «{}», объект 2, признак 1: «3<U+200B>»"),
         ]
         for name, n, code, message in cases:
             with self.subTest(name=name):
