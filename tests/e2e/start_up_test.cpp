@@ -140,7 +140,7 @@ TEST(StartUp, ArgumentsAreAnsweredOrRefusedWithoutATerminal) {
        "cluster-tutor: unexpected argument 'examples/objects-5x2.txt'\n" + usage},
       {{"-"}, 2, "", "cluster-tutor: unexpected argument '-'\n" + usage},
       // A name that would move the cursor is shown harmless.
-      {{"\x1b[2J"}, 2, "", "cluster-tutor: unexpected argument '?[2J'\n" + usage},
+      {{"\x1b[2J"}, 2, "", "cluster-tutor: unexpected argument '<U+001B>[2J'\n" + usage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "" : c.args[0]);

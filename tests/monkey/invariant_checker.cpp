@@ -146,7 +146,9 @@ void InvariantChecker::CheckScreenFigures(const Console& con) const {
 
 // Whatever the locale, a figure has a decimal point. A comma after a digit only separates a
 // prototype's features, and the next feature goes on with its point: "(1.33,2.33)". The
-// rows are read as one text, as a long line runs on into the next row.
+// rows are read as one text, as a long line runs on into the next row. Digits that run into
+// a letter are a figure cut short by a later text written over it (the pause prompt over a
+// prototype's listing) and tell nothing of its separator.
 void InvariantChecker::CheckDecimalPoints(const Console& con) const {
   bool after_digit = false;
   int digits_after_comma = -1;  // -1: not after a digit and a comma
@@ -157,7 +159,9 @@ void InvariantChecker::CheckDecimalPoints(const Console& con) const {
       if (digits_after_comma >= 0 && digit) {
         ++digits_after_comma;
       } else if (digits_after_comma >= 0) {
-        if (digits_after_comma > 0 && ch != U'.')
+        const bool letter = (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') ||
+                            (ch >= U'А' && ch <= U'я') || ch == U'Ё' || ch == U'ё';
+        if (digits_after_comma > 0 && ch != U'.' && !letter)
           Broken("row " + std::to_string(row) + " shows a figure with a decimal comma: \"" +
                  CellsText(con, row) + "\"");
         digits_after_comma = -1;
