@@ -61,6 +61,7 @@ TerminalConsole* g_open_console = nullptr;
 std::terminate_handler g_previous_terminate = nullptr;
 
 constexpr int kEscapeDelayMs = 25;
+constexpr int kHangupSignalWaitMs = 100;
 // How long a key wait sleeps before it looks at the flags again. A signal normally ends
 // the sleep at once; this only bounds the case of one arriving just before it began.
 constexpr int kWaitSliceMs = 200;
@@ -442,7 +443,12 @@ RawKey TerminalConsole::Impl::ReadNow(int wait_ms) {
 }
 
 void TerminalConsole::Impl::EndOfInput() {
-  ServiceEvents();  // a hangup usually comes with its signal: end as that signal does
+  // A closed terminal also sends its hangup signal, which may arrive a moment after the end
+  // of input is seen: wait for it, so that the program ends as a hangup does.
+  if (SignalCaught(SIGHUP))
+    for (int waited = 0; waited < kHangupSignalWaitMs && RecordedStopSignal() == 0; ++waited)
+      napms(1);
+  ServiceEvents();
   Restore();
   throw ConsoleClosed{1, "the terminal has closed (end of input)"};
 }

@@ -136,6 +136,10 @@ int RecordedStopSignal() {
   return g_stop_signal;
 }
 
+bool SignalCaught(int sig) {
+  return sig > 0 && sig < NSIG && g_caught[sig];
+}
+
 void ArmCrashRestore(int fd, const termios& modes, std::string_view bytes) {
   g_restore_armed = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);

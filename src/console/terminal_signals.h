@@ -26,6 +26,8 @@ void CatchEndingSignals();
 void ReleaseEndingSignals();
 // The stop signal recorded and not yet acted on, or 0.
 int RecordedStopSignal();
+// Whether `sig` is caught here (it was not ignored at start).
+bool SignalCaught(int sig);
 
 // While armed, the crash path sets the modes of the terminal `fd` back to `modes` and writes
 // `bytes` to it (the sequences that leave the full-screen state). Arm it once the terminal
