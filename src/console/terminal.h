@@ -1,4 +1,6 @@
-// The console shown in a real terminal through ncursesw. Only terminal.cpp includes curses.
+// The console shown in a real terminal through ncursesw. Only the terminal backend's own
+// files (terminal_backend.h, terminal_session.cpp, terminal_output.cpp, terminal_input.cpp)
+// include curses.
 #pragma once
 
 #include <memory>

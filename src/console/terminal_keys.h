@@ -1,6 +1,6 @@
 // What the terminal's keys become in the two-code form of a PC keyboard. Curses reports a key
 // either as bytes of its character or as one of its own key numbers; the numbers are
-// repeated here so that the translation can be tested without a terminal (terminal.cpp
+// repeated here so that the translation can be tested without a terminal (terminal_input.cpp
 // checks them against curses).
 #pragma once
 

@@ -1,0 +1,166 @@
+// The terminal console's output: the model is copied into curses whenever the program waits,
+// never half-drawn, with a notice in its place on a terminal too small for it; and the tone.
+#include <linux/kd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cwchar>
+#include <string>
+
+#include "console/terminal_backend.h"
+
+namespace ct {
+
+namespace {
+
+constexpr int kPitClock = 1193180;  // the PC timer that KIOCSOUND divides
+// How many steps of long work go by between two looks at whether the terminal has hung up
+// (a data file's read takes a step for each 4 KiB).
+constexpr int kStepsPerHangupCheck = 256;
+
+}  // namespace
+
+void TerminalConsole::Impl::HandleResize() {
+  const bool fitted = ScreenFits(term_cols, term_rows);
+  struct winsize size = {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      (size.ws_col != term_cols || size.ws_row != term_rows)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  term_cols = COLS;
+  term_rows = LINES;
+  if (!fitted && ScreenFits(term_cols, term_rows)) {
+    // Keys typed while the notice stood and not read yet were typed blind as well.
+    flushinp();
+    ahead.clear();
+  }
+  // The terminal may have moved or dropped what it showed: paint everything afresh.
+  clearok(curscr, TRUE);
+  layout_changed = true;
+}
+
+int TerminalConsole::Impl::PairOf(const CellLook& look) {
+  if (depth == ColourDepth::kNone) return 0;
+  const auto [pair, fresh] = pairs.PairFor(look.fg, look.bg);
+  if (fresh) init_pair(static_cast<short>(pair), look.fg, look.bg);
+  return pair;
+}
+
+void TerminalConsole::Impl::CopyModel() {
+  cchar_t row_cells[Console::kWidth];
+  for (int row = 1; row <= Console::kHeight; ++row) {
+    for (int col = 1; col <= Console::kWidth; ++col) {
+      const Cell& cell = model.CellAt(col, row);
+      const int width = wcwidth(static_cast<wchar_t>(cell.ch));
+      const CellLook look = LookOf(cell, depth, width);
+      const wchar_t text[] = {static_cast<wchar_t>(look.ch), 0};
+      attr_t attrs = A_NORMAL;
+      if (look.bold) attrs |= A_BOLD;
+      if (look.reverse) attrs |= A_REVERSE;
+      setcchar(&row_cells[col - 1], text, attrs, static_cast<short>(PairOf(look)), nullptr);
+    }
+    mvwadd_wchnstr(stdscr, row - 1, 0, row_cells, Console::kWidth);
+  }
+  model_copied = true;
+  copied_revision = model.Revision();
+}
+
+void TerminalConsole::Impl::DrawSizeNotice() {
+  werase(stdscr);
+  wattr_set(stdscr, A_NORMAL, static_cast<short>(blank_pair), nullptr);
+  int row = 0;
+  for (const std::string& line : SizeNoticeLines(term_cols, term_rows)) {
+    const std::u32string text = DecodeUtf8(line);
+    const std::wstring wide(text.begin(), text.end());
+    mvwaddnwstr(stdscr, row++, 0, wide.c_str(), static_cast<int>(wide.size()));
+  }
+}
+
+void TerminalConsole::Impl::SetCursor(bool visible) {
+  const int wanted = visible ? 1 : 0;
+  if (wanted == cursor_state) return;
+  curs_set(wanted);
+  cursor_state = wanted;
+}
+
+void TerminalConsole::Impl::Show() {
+  if (!Active()) return;
+  if (ScreenFits(term_cols, term_rows)) {
+    if (layout_changed) werase(stdscr);
+    if (layout_changed || !model_copied || copied_revision != model.Revision()) CopyModel();
+    SetCursor(model.CursorVisible());
+    wmove(stdscr, model.ScreenCursorRow() - 1, model.ScreenCursorColumn() - 1);
+  } else {
+    if (layout_changed) DrawSizeNotice();
+    SetCursor(false);
+  }
+  layout_changed = false;
+  shown_cursor_col = model.ScreenCursorColumn();
+  shown_cursor_row = model.ScreenCursorRow();
+  wrefresh(stdscr);
+}
+
+bool TerminalConsole::Impl::ShownAsItStands() const {
+  if (layout_changed) return false;
+  if (!ScreenFits(term_cols, term_rows)) return true;  // the notice stands
+  return model_copied && copied_revision == model.Revision() &&
+         cursor_state == (model.CursorVisible() ? 1 : 0) &&
+         shown_cursor_col == model.ScreenCursorColumn() &&
+         shown_cursor_row == model.ScreenCursorRow();
+}
+
+// Called thousands of times a second: the screen goes out only when it changed, and the
+// terminal is asked whether it has hung up only now and then. A hangup under nohup brings
+// no signal, and the work must not run on for nobody.
+void TerminalConsole::Impl::KeepResponsive() {
+  ServiceEvents();
+  if (!Active()) return;
+  if (!ShownAsItStands()) Show();
+  if (++steps_since_hangup_check < kStepsPerHangupCheck) return;
+  steps_since_hangup_check = 0;
+  struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndOfInput();
+}
+
+void TerminalConsole::Impl::StartTone(int hertz) {
+  // A real tone only on the Linux console; elsewhere the ioctl fails once and from then on
+  // the terminal's bell rings instead.
+  if (hertz > 0 && !tone_refused) {
+    if (ioctl(STDOUT_FILENO, KIOCSOUND, kPitClock / hertz) == 0) {
+      tone_on = true;
+      return;
+    }
+    tone_refused = true;
+  }
+  beep();
+}
+
+void TerminalConsole::Impl::StopTone() {
+  if (!tone_on) return;
+  ioctl(STDOUT_FILENO, KIOCSOUND, 0);
+  tone_on = false;
+}
+
+void TerminalConsole::Sound(int hertz) {
+  impl_->ServiceEvents();
+  impl_->Show();
+  impl_->StartTone(hertz);
+}
+
+void TerminalConsole::NoSound() {
+  impl_->StopTone();
+}
+
+void TerminalConsole::KeepResponsive() {
+  impl_->KeepResponsive();
+}
+
+void TerminalConsole::Delay(int milliseconds) {
+  impl_->ServiceEvents();
+  impl_->Show();
+  if (milliseconds > 0) napms(milliseconds);
+  impl_->ServiceEvents();
+}
+
+}  // namespace ct
