@@ -30,6 +30,13 @@ extern volatile std::sig_atomic_t g_resized;
 
 constexpr int kEscapeDelayMs = 25;
 
+// Whether tigetstr found a string capability: it answers a null pointer for one the terminal
+// lacks and (char*)-1 for a name that is no string capability.
+inline bool StringCapability(const char* text) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the sentinel is curses' own, as documented.
+  return text != nullptr && text != reinterpret_cast<char*>(-1);
+}
+
 struct TerminalConsole::Impl {
   explicit Impl(const Console& model) : model(model) {}
   ~Impl() { Close(); }

@@ -43,7 +43,7 @@ constexpr int kWaitSliceMs = 200;
 void TerminalConsole::Impl::LearnModifiedKeys() {
   for (const ModifiedKeyName& name : ModifiedKeyNames()) {
     const char* sequence = tigetstr(name.name.c_str());
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1) || *sequence == 0) continue;
+    if (!StringCapability(sequence) || *sequence == 0) continue;
     const int number = key_defined(sequence);
     if (number > 0) modified_keys[number] = RawKey{RawKey::kKeyNumber, name.key, name.modifiers};
   }

@@ -45,7 +45,7 @@ std::string LeavingSequences() {
   g_collected = &bytes;
   for (const char* capability : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
     const char* text = tigetstr(capability);
-    if (text != nullptr && text != reinterpret_cast<char*>(-1)) tputs(text, 1, Collect);
+    if (StringCapability(text)) tputs(text, 1, Collect);
   }
   g_collected = nullptr;
   return bytes;
@@ -86,7 +86,7 @@ void CheckTerminalType(const char* term) {
                               "terminal descriptions) or set a known TERM, e.g. xterm-256color");
   }
   const char* cup = tigetstr("cup");
-  const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1) && *cup != 0;
+  const bool addressable = StringCapability(cup) && *cup != 0;
   const bool hard_copy_terminal = tigetflag("hc") > 0;
   del_curterm(cur_term);
   if (!addressable || hard_copy_terminal)

@@ -351,9 +351,12 @@ std::string ClassColour(int cls) {
   rgb[small[sector]] = x;
   char buffer[8];
   const Real m = lightness - chroma / 2;
+  // The channels lie in 0..255, never below 0, where adding 0.5 and cutting rounds as lround.
+  // NOLINTBEGIN(bugprone-incorrect-roundings)
   std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", static_cast<int>((rgb[0] + m) * 255 + 0.5),
                 static_cast<int>((rgb[1] + m) * 255 + 0.5),
                 static_cast<int>((rgb[2] + m) * 255 + 0.5));
+  // NOLINTEND(bugprone-incorrect-roundings)
   return buffer;
 }
 
@@ -418,7 +421,7 @@ std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
                 "Класс " + std::to_string(c) + " (объектов: " + std::to_string(size) + ")",
                 " font-size=\"12\"");
   }
-  y += kLegendRow / 2;
+  y += kLegendRow / 2;  // NOLINT(bugprone-integer-division): half of an even row height
   out += MarkShape({kLegendLeft + 8, y}, "#555555", d.centroids);
   out += Text(kLegendLeft + 22, y + 4, d.centroids ? "центроид класса" : "прототип класса",
               " font-size=\"12\"");

@@ -11,7 +11,6 @@ namespace {
 using test::Dump;
 using test::Padded;
 using test::RowText;
-using test::Rule;
 using test::Spaces;
 
 TEST(DrawFrame, DrawsTheBoxAndLeavesItsInsideAndTheCursorAfterTheCorner) {

@@ -42,7 +42,13 @@ TmuxTerminal::TmuxTerminal(int cols, int rows)
       rows_(rows) {}
 
 TmuxTerminal::~TmuxTerminal() {
-  if (started_) Tmux({"kill-server"});
+  // A destructor must not throw: a server that cannot even be asked to end is reported and
+  // left to its own timeout.
+  try {
+    if (started_) Tmux({"kill-server"});
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tmux kill-server: %s\n", e.what());
+  }
   std::remove(status_file_.c_str());
 }
 

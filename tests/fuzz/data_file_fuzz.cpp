@@ -178,7 +178,8 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
   if (keys_left != 0) Fail("the pause prompt was not reached");
   for (int i = 1; i <= ct::kMaxObjects; ++i) {
     for (int j = 1; j <= ct::kMaxFeatures; ++j) {
-      const std::size_t at = static_cast<std::size_t>((i - 1) * m + (j - 1));
+      const int index = (i - 1) * m + (j - 1);
+      const auto at = static_cast<std::size_t>(index);
       const bool inside = i <= n && j <= m;
       const Real want = inside && at < tokens.size() ? tokens[at].value : 0;
       if (!SameValue(table[i][j], want))

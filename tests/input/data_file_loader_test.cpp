@@ -37,8 +37,8 @@ struct Run {
 
 // The loader with the answer keys, then the name typed and Enter when a name is given, then
 // one key for the pause prompt.
-std::unique_ptr<Run> Load(std::vector<int> answer, const std::optional<std::string>& name, int n,
-                          int m) {
+std::unique_ptr<Run> Load(const std::vector<int>& answer, const std::optional<std::string>& name,
+                          int n, int m) {
   auto run = std::make_unique<Run>();
   for (int i = 1; i <= kMaxObjects; ++i) run->table[i].Fill(kUntouched);
   run->con.AddKeys(answer);

@@ -22,6 +22,7 @@ int Deeper(int depth) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the exception escaping main is the way out tried.
 int main(int argc, char** argv) {
   const std::string way = argc > 1 ? argv[1] : "throw";
   ct::TerminalConsole con;
