@@ -41,11 +41,10 @@ void ShowMessageBox(Console& con, const char* message) {
 }
 
 int RunMainProgram(Console& con, SharedState& state) {
-  state.TaskState = 0;
+  state.TaskState = TaskState::kNoData;
   SetColors(con, 15, 0);
   ShowTitle(con);
   state.HandEntered = false;
-  state.EscPressed = false;
   state.FeatureTable = FeatureTable{};
   state.MainMenuItem = 1;
 
@@ -63,14 +62,14 @@ int RunMainProgram(Console& con, SharedState& state) {
         RunData(con, state);
         break;
       case 3:
-        if (state.TaskState == 0) {
+        if (state.TaskState == TaskState::kNoData) {
           ShowMessageBox(con, "                Данные не были введены        ");
         } else {
           RunSolution(con, state);
         }
         break;
       case 4:
-        if (state.TaskState == 2) {
+        if (state.TaskState == TaskState::kClassified) {
           RunQuality(con, state);
         } else {
           ShowMessageBox(con, "                   Выберите алгоритм        ");

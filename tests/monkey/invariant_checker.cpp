@@ -81,9 +81,11 @@ void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
   if (col < 1 || col > Console::kWidth || row < 1 || row > Console::kHeight)
     Broken("the cursor stands outside the screen at (" + std::to_string(col) + ", " +
            std::to_string(row) + ")");
-  if (state.TaskState < 0 || state.TaskState > 2)
-    Broken("TaskState is " + std::to_string(state.TaskState));
-  if (state.TaskState == 2) {
+  const int task_state = static_cast<int>(state.TaskState);
+  if (task_state < static_cast<int>(TaskState::kNoData) ||
+      task_state > static_cast<int>(TaskState::kClassified))
+    Broken("TaskState is " + std::to_string(task_state));
+  if (state.TaskState == TaskState::kClassified) {
     // A classification stands: it may be assessed at any moment, so it must describe
     // objects 1..N with classes 1..ClassCount.
     ++figures_.partitions_checked;
@@ -196,7 +198,8 @@ void InvariantChecker::CheckLoadedTable(const Console& con, const SharedState& s
 
 void InvariantChecker::CheckQualityFigures(const Console& con, const SharedState& state) const {
   ++figures_.quality_screens;
-  if (state.TaskState != 2) Broken("the quality screen shows without a classification");
+  if (state.TaskState != TaskState::kClassified)
+    Broken("the quality screen shows without a classification");
   // Means of potentials lie in [0, 1]; both criteria in [-1, 1].
   struct Figure {
     int row;

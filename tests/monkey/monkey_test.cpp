@@ -52,7 +52,7 @@ void ExpectBroken(const std::string& broken, const char* piece) {
 }
 
 void Classified(SharedState& state, int n, std::vector<int> classes, int count) {
-  state.TaskState = 2;
+  state.TaskState = TaskState::kClassified;
   state.ObjectCount = n;
   for (std::size_t i = 0; i < classes.size(); ++i)
     state.Partition.ClassOf[static_cast<int>(i) + 1] = classes[i];
@@ -72,7 +72,8 @@ TEST(MonkeyChecks, EachInvariantBeforeAKey) {
   };
   const Case cases[] = {
       {"a fresh start", [](Console&, SharedState&) {}, ""},
-      {"task state 3", [](Console&, SharedState& s) { s.TaskState = 3; }, "TaskState is 3"},
+      {"task state 3", [](Console&, SharedState& s) { s.TaskState = static_cast<TaskState>(3); },
+       "TaskState is 3"},
       {"a sound partition",
        [](Console&, SharedState& s) {
          Classified(s, 3, {1, 2, 2}, 2);
@@ -202,7 +203,7 @@ TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
     const std::string broken = BrokenBeforeKey(
         [&](Console& con, SharedState& state) {
           LoadedScreen(con, c.typed_name);
-          state.TaskState = 1;
+          state.TaskState = TaskState::kDataEntered;
           state.ObjectCount = c.n;
           state.FeatureCount = c.m;
           for (const Cell& cell : c.table) state.FeatureTable[cell.i][cell.j] = cell.value;
