@@ -9,10 +9,10 @@ namespace ct {
 
 namespace {
 
-// The menu texts of the table, in its order, and the empty fifth item of a four-item menu.
+// The menu texts of the table, in its order; the items after them stay empty.
 constexpr MenuItems AlgorithmMenu() {
-  static_assert(kAlgorithmCount < static_cast<int>(MenuItems{}.size()),
-                "the algorithm menu holds four items");
+  static_assert(kAlgorithmCount <= static_cast<int>(MenuItems{}.size()),
+                "the algorithm menu holds up to five items");
   MenuItems items{};
   for (int number = 1; number <= kAlgorithmCount; ++number)
     items[static_cast<std::size_t>(number - 1)] =
