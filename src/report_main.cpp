@@ -22,7 +22,7 @@ constexpr int kOutputStatus = 1;
 constexpr int kInternalStatus = 70;
 
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "cluster-tutor-report: %s\n%s\n", message.c_str(), ct::kReportUsage);
+  std::fprintf(stderr, "cluster-tutor-report: %s\n%s\n", message.c_str(), ct::kReportUsage.c_str());
   return kUsageStatus;
 }
 
@@ -30,7 +30,7 @@ int Run(const std::vector<std::string>& args) {
   ct::ReportOptions options;
   switch (ct::ParseReportOptions(args, options)) {
     case ct::ReportRequest::kHelp:
-      std::printf("%s\n\n%s", ct::kReportUsage, ct::kReportHelp);
+      std::printf("%s\n\n%s", ct::kReportUsage.c_str(), ct::kReportHelp.c_str());
       return 0;
     case ct::ReportRequest::kVersion:
       std::printf("cluster-tutor-report %s\n", CT_VERSION);
@@ -46,7 +46,7 @@ int Run(const std::vector<std::string>& args) {
   const ct::ReportRun run = ct::ComputeReport(options, table);
   const std::string out = options.format == ct::ReportFormat::kJson
                               ? ct::ReportJson(run)
-                              : ct::TranscriptText(ct::TranscriptScreens(options, table));
+                              : ct::TranscriptText(run.screens);
   if (!options.plot.empty())
     ct::WriteWholeFile(options.plot, ct::PlotSvg(run, options.axis_x, options.axis_y));
   std::fwrite(out.data(), 1, out.size(), stdout);

@@ -22,23 +22,24 @@ bool DiffersBeyondTolerance(const FeatureVector& a, const FeatureVector& b, int 
 
 }  // namespace
 
-std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N, bool& esc_pressed) {
+std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N) {
   KMeansAnswers answers;
-  esc_pressed = false;
   con.ClearWindow();
   con.Write("Введите количество классов (2 -");
   con.WriteInt(N);
   con.Write("): ");
-  ReadIntField(con, 2, N, answers.class_count, esc_pressed);
-  if (esc_pressed) return std::nullopt;
+  const std::optional<int> count = ReadIntField(con, 2, N);
+  if (!count) return std::nullopt;
+  answers.class_count = *count;
   con.Write("Вводите номера объектов - исходных прототипов");
   con.EndLine();
   for (int k = 1; k <= answers.class_count; ++k) {
     con.Write("Класс ");
     con.WriteInt(k);
     con.Write(": ");
-    ReadIntField(con, 1, N, answers.objects[k], esc_pressed);
-    if (esc_pressed) return std::nullopt;
+    const std::optional<int> object = ReadIntField(con, 1, N);
+    if (!object) return std::nullopt;
+    answers.objects[k] = *object;
   }
   return answers;
 }
@@ -47,6 +48,7 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
   KMeansRun run;
   run.object_count = N;
   run.feature_count = M;
+  run.answers = answers;
   run.initial_count = answers.class_count;
   Partition& p = run.partition;
   PrototypeTable prototypes{};
@@ -74,7 +76,10 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
     OneBased<int, kMaxClasses> renumbered{};
     int kept = 0;
     for (int k = 1; k <= p.ClassCount; ++k) {
-      if (member_count[k] == 0) continue;
+      if (member_count[k] == 0) {
+        pass.dropped.push_back(k);
+        continue;
+      }
       ++kept;
       renumbered[k] = kept;
       prototypes[kept] = prototypes[k];
@@ -127,14 +132,12 @@ void ShowKMeans(Console& con, const KMeansRun& run) {
   }
 }
 
-bool KMeansAlgorithm(Console& con, const FeatureTable& table, int N, int M, bool& EscPressed,
-                     Partition& result) {
-  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, N, EscPressed);
-  if (!answers) return false;
-  const KMeansRun run = ComputeKMeans(table, N, M, *answers);
+std::optional<KMeansRun> KMeansAlgorithm(Console& con, const FeatureTable& table, int N, int M) {
+  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, N);
+  if (!answers) return std::nullopt;
+  KMeansRun run = ComputeKMeans(table, N, M, *answers);
   ShowKMeans(con, run);
-  result = run.partition;
-  return true;
+  return run;
 }
 
 }  // namespace ct

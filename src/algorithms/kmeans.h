@@ -23,6 +23,7 @@ struct KMeansAnswers {
 struct KMeansPass {
   int class_count = 0;                              // classes of the distance table
   OneBased<Assignment, kMaxObjects> rows;           // objects 1..N, classes before the dropping
+  std::vector<int> dropped;                         // the classes that received no object
   int kept_count = 0;                               // classes that received an object, renumbered
   OneBased<std::vector<int>, kMaxClasses> members;  // classes 1..kept_count
   PrototypeTable prototypes;                        // after the move, classes 1..kept_count
@@ -32,6 +33,7 @@ struct KMeansPass {
 struct KMeansRun {
   int object_count = 0;
   int feature_count = 0;
+  KMeansAnswers answers;  // what the prompts were answered
   int initial_count = 0;
   PrototypeTable initial;  // the named objects, classes 1..initial_count
   std::vector<KMeansPass> passes;
@@ -39,15 +41,15 @@ struct KMeansRun {
 };
 
 // Clears the screen and asks for the class count, then for each class's object. Nothing
-// when the user leaves a prompt with Esc (esc_pressed is then true).
-std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N, bool& esc_pressed);
+// when the user leaves a prompt with Esc.
+std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N);
 KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAnswers& answers);
 // Under the prompts, the first prototypes; then each pass: the distance table, paged, and
 // the class listing with the prototypes and the verdict. Leaves the screen cleared.
 void ShowKMeans(Console& con, const KMeansRun& run);
 
-// False when left by Esc at a prompt: nothing was classified and `result` is untouched.
-bool KMeansAlgorithm(Console& con, const FeatureTable& table, int N, int M, bool& EscPressed,
-                     Partition& result);
+// The prompts, then the run, leaving the screen cleared (see algorithm_table.h). Nothing when
+// left by Esc at a prompt: then nothing was classified.
+std::optional<KMeansRun> KMeansAlgorithm(Console& con, const FeatureTable& table, int N, int M);
 
 }  // namespace ct

@@ -113,10 +113,11 @@ void ShowMaximin(Console& con, const MaximinRun& run) {
   }
 }
 
-void MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M, Partition& result) {
-  const MaximinRun run = ComputeMaximin(table, N, M);
+std::optional<MaximinRun> MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M) {
+  MaximinRun run = ComputeMaximin(table, N, M);
   ShowMaximin(con, run);
-  result = run.partition;
+  con.ClearWindow();
+  return run;
 }
 
 }  // namespace ct

@@ -4,6 +4,7 @@
 // between the prototypes. A pass that founds no class is final.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "algorithms/assignment.h"
@@ -41,6 +42,7 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M);
 // Each pass: the prototypes, threshold and distance table, paged; the class listing with
 // the farthest members, paged; the verdict. Ends on the pause after the final verdict.
 void ShowMaximin(Console& con, const MaximinRun& run);
-void MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M, Partition& result);
+// Shows the run and leaves the screen cleared; always classifies (see algorithm_table.h).
+std::optional<MaximinRun> MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M);
 
 }  // namespace ct

@@ -90,17 +90,14 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   }
 }
 
-void SpectrumAlgorithm(Console& con, const FeatureTable& table, int N, int M, Real& A,
-                       Partition& result) {
+std::optional<SpectrumRun> SpectrumAlgorithm(Console& con, const FeatureTable& table, int N,
+                                             int M) {
   con.ClearWindow();
-  const SpectrumRun run = ComputeSpectrum(table, N, M);
-  A = run.Coefficient.A;
-  // Only the entries of the current objects change; the rest carry no meaning.
-  for (int i = 1; i <= N; ++i) result.ClassOf[i] = run.Classes.ClassOf[i];
-  result.ClassCount = run.Classes.ClassCount;
+  SpectrumRun run = ComputeSpectrum(table, N, M);
   ShowSpectrum(con, run);
   Pause(con);
   con.ClearWindow();
+  return run;
 }
 
 }  // namespace ct

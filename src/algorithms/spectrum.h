@@ -4,6 +4,8 @@
 // more from one element to the next.
 #pragma once
 
+#include <optional>
+
 #include "console/console.h"
 #include "measures/potential.h"
 #include "measures/types.h"
@@ -26,9 +28,8 @@ SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M);
 // The whole screen from the cursor on: header, sequence, values, drops, classes. The output
 // runs on and scrolls; nothing waits for a key.
 void ShowSpectrum(Console& con, const SpectrumRun& run);
-// Clears the screen, computes, shows, waits at the pause prompt and clears the screen again.
-// Leaves the coefficient in A and the partition in result (ClassOf 1..N and ClassCount).
-void SpectrumAlgorithm(Console& con, const FeatureTable& table, int N, int M, Real& A,
-                       Partition& result);
+// Clears the screen, computes, shows, waits at the pause prompt and clears the screen again;
+// always classifies (see algorithm_table.h).
+std::optional<SpectrumRun> SpectrumAlgorithm(Console& con, const FeatureTable& table, int N, int M);
 
 }  // namespace ct

@@ -37,6 +37,7 @@ ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M) {
     }
     p.ClassOf[i] = step.cls;
   }
+  run.prototypes = prototypes;
   return run;
 }
 
@@ -68,10 +69,12 @@ void ShowThreshold(Console& con, const ThresholdRun& run) {
   Pause(con);
 }
 
-void ThresholdAlgorithm(Console& con, const FeatureTable& table, int N, int M, Partition& result) {
-  const ThresholdRun run = ComputeThreshold(table, N, M);
+std::optional<ThresholdRun> ThresholdAlgorithm(Console& con, const FeatureTable& table, int N,
+                                               int M) {
+  ThresholdRun run = ComputeThreshold(table, N, M);
   ShowThreshold(con, run);
-  result = run.partition;
+  con.ClearWindow();
+  return run;
 }
 
 }  // namespace ct

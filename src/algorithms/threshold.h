@@ -4,6 +4,7 @@
 // object 1 to any other object.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
@@ -25,11 +26,14 @@ struct ThresholdRun {
   Real threshold = 0;
   OneBased<ThresholdStep, kMaxObjects> steps;  // objects 1..object_count
   Partition partition;
+  PrototypeTable prototypes{};  // object 1, then the object that founded each later class
 };
 
 ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M);
 // The step list, paged, then the class listing; ends on the pause of the listing.
 void ShowThreshold(Console& con, const ThresholdRun& run);
-void ThresholdAlgorithm(Console& con, const FeatureTable& table, int N, int M, Partition& result);
+// Shows the run and leaves the screen cleared; always classifies (see algorithm_table.h).
+std::optional<ThresholdRun> ThresholdAlgorithm(Console& con, const FeatureTable& table, int N,
+                                               int M);
 
 }  // namespace ct

@@ -6,6 +6,12 @@
 
 namespace ct {
 
+// The colours the screens use by name, as the console numbers them (text 0-15, background
+// 0-7).
+constexpr int kBlack = 0;
+constexpr int kLightGrey = 7;
+constexpr int kWhite = 15;
+
 void SetColors(Console& con, int text, int background);
 // A 1046 Hz tone for 100 ms, then silence.
 void Beep(Console& con);

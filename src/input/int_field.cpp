@@ -24,11 +24,10 @@ long long DigitsValue(const std::string& digits) {
 
 }  // namespace
 
-void ReadIntField(Console& con, int min, int max, int& value, bool& esc_pressed) {
+std::optional<int> ReadIntField(Console& con, int min, int max) {
   const int col = con.CursorColumn();
   const int row = con.CursorRow();
   for (;;) {
-    value = 0;
     std::string digits;
     con.MoveCursor(col, row);
     con.Write(std::string(kFieldWidth, ' '));
@@ -55,15 +54,16 @@ void ReadIntField(Console& con, int min, int max, int& value, bool& esc_pressed)
       } else if (key == kEnter) {
         break;
       } else if (key == kEsc) {
-        esc_pressed = true;
-        break;
+        con.EndLine();
+        return std::nullopt;
       }
     }
     const long long typed = DigitsValue(digits);
-    value = typed > INT_MAX ? INT_MAX : static_cast<int>(typed);
-    if ((typed >= min && typed <= max) || esc_pressed) break;
+    if (typed >= min && typed <= max) {
+      con.EndLine();
+      return static_cast<int>(typed);
+    }
   }
-  con.EndLine();
 }
 
 }  // namespace ct

@@ -1,13 +1,15 @@
 // An integer typed at the cursor, insisting on a value within [min, max]. Esc abandons the
-// field and sets esc_pressed; the field never clears that flag, its callers do.
+// field.
 #pragma once
+
+#include <optional>
 
 #include "console/console.h"
 
 namespace ct {
 
-// On return either esc_pressed is true or min <= value <= max; the cursor stands at column 1
-// of the row below the field.
-void ReadIntField(Console& con, int min, int max, int& value, bool& esc_pressed);
+// The value typed, min <= value <= max, or nothing when the field was left by Esc; the
+// cursor then stands at column 1 of the row below the field.
+std::optional<int> ReadIntField(Console& con, int min, int max);
 
 }  // namespace ct

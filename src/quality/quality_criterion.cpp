@@ -99,13 +99,13 @@ void ShowQuality(Console& con, const QualityAssessment& q) {
   WriteFigure(con, "J=(J1-J2)/(J1+J2)=", "J=(J1-J2)/(J1+J2) не определён", q.Ratio, 5, 3);
 }
 
-void AssessQuality(Console& con, const FeatureTable& table, int N, int M,
-                   const Partition& partition, Real& A) {
+QualityAssessment AssessQuality(Console& con, const FeatureTable& table, int N, int M,
+                                const Partition& partition) {
   con.ClearWindow();
-  const QualityAssessment q = ComputeQuality(table, N, M, partition);
-  A = q.Coefficient.A;
+  QualityAssessment q = ComputeQuality(table, N, M, partition);
   ShowQuality(con, q);
   Pause(con);
+  return q;
 }
 
 }  // namespace ct

@@ -31,8 +31,8 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
 // Rows 1..10 from the top of a cleared screen.
 void ShowQuality(Console& con, const QualityAssessment& assessment);
 // Clears the screen, computes, shows and waits at the pause prompt; the screen is left as it
-// is. Leaves the coefficient of the task in A.
-void AssessQuality(Console& con, const FeatureTable& table, int N, int M,
-                   const Partition& partition, Real& A);
+// is. Returns what it showed.
+QualityAssessment AssessQuality(Console& con, const FeatureTable& table, int N, int M,
+                                const Partition& partition);
 
 }  // namespace ct

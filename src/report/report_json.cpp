@@ -1,6 +1,7 @@
 #include "report/report_json.h"
 
 #include <optional>
+#include <variant>
 
 #include "report/json.h"
 
@@ -38,22 +39,24 @@ Json ObjectRow(int object, const std::vector<Real>& distances, int cls) {
       .Set("class", Json::Int(cls));
 }
 
-Json ThresholdPasses(const ThresholdRun& run, const FeatureTable& table, int M) {
+// Each algorithm's passes, and before them what its prompts were answered, if it asks.
+void SetPasses(Json& out, const ThresholdRun& run, int M) {
   Json objects = Json::Array();
   for (int i = 1; i <= run.object_count; ++i) {
     const ThresholdStep& step = run.steps[i];
     objects.Push(ObjectRow(i, step.distances, step.cls).Set("founded", Json::Bool(step.founded)));
   }
-  return Json::Array().Push(Json::Object()
-                                .Set("pass", Json::Int(1))
-                                .Set("threshold", Json::Number(run.threshold))
-                                .Set("prototypes", Prototypes(ThresholdPrototypes(run, table),
-                                                              run.partition.ClassCount, M))
-                                .Set("objects", std::move(objects))
-                                .Set("final", Json::Bool(true)));
+  out.Set("passes",
+          Json::Array().Push(
+              Json::Object()
+                  .Set("pass", Json::Int(1))
+                  .Set("threshold", Json::Number(run.threshold))
+                  .Set("prototypes", Prototypes(run.prototypes, run.partition.ClassCount, M))
+                  .Set("objects", std::move(objects))
+                  .Set("final", Json::Bool(true))));
 }
 
-Json MaximinPasses(const MaximinRun& run) {
+void SetPasses(Json& out, const MaximinRun& run, int) {
   Json passes = Json::Array();
   int number = 0;
   for (const MaximinPass& pass : run.passes) {
@@ -80,25 +83,23 @@ Json MaximinPasses(const MaximinRun& run) {
             .Set("final", Json::Bool(pass.final))
             .Set("verdict", Verdict(pass.final, "Есть превышение порогового расстояния")));
   }
-  return passes;
+  out.Set("passes", std::move(passes));
 }
 
-Json KMeansPasses(const KMeansRun& run) {
-  const int M = run.feature_count;
+void SetPasses(Json& out, const KMeansRun& run, int M) {
+  std::vector<int> named;
+  for (int k = 1; k <= run.answers.class_count; ++k) named.push_back(run.answers.objects[k]);
+  out.Set("answers", Json::Object()
+                         .Set("ClassCount", Json::Int(run.answers.class_count))
+                         .Set("prototypes", IntArray(named)));
   Json passes = Json::Array();
   PrototypeTable before = run.initial;
   int before_count = run.initial_count;
   int number = 0;
   for (const KMeansPass& pass : run.passes) {
     Json objects = Json::Array();
-    OneBased<bool, kMaxClasses> chosen{};
-    for (int i = 1; i <= run.object_count; ++i) {
+    for (int i = 1; i <= run.object_count; ++i)
       objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
-      chosen[pass.rows[i].nearest] = true;
-    }
-    std::vector<int> dropped;
-    for (int k = 1; k <= pass.class_count; ++k)
-      if (!chosen[k]) dropped.push_back(k);
     Json classes = Json::Array();
     for (int k = 1; k <= pass.kept_count; ++k)
       classes.Push(Json::Object()
@@ -109,17 +110,17 @@ Json KMeansPasses(const KMeansRun& run) {
                     .Set("pass", Json::Int(++number))
                     .Set("prototypes", Prototypes(before, before_count, M))
                     .Set("objects", std::move(objects))
-                    .Set("dropped", IntArray(dropped))
+                    .Set("dropped", IntArray(pass.dropped))
                     .Set("classes", std::move(classes))
                     .Set("final", Json::Bool(pass.final))
                     .Set("verdict", Verdict(pass.final, "Получены новые прототипы")));
     before = pass.prototypes;
     before_count = pass.kept_count;
   }
-  return passes;
+  out.Set("passes", std::move(passes));
 }
 
-Json SpectrumPasses(const SpectrumRun& run) {
+void SetPasses(Json& out, const SpectrumRun& run, int) {
   std::vector<int> sequence;
   std::vector<Real> values, drops;
   for (int k = 1; k <= run.N; ++k) {
@@ -134,15 +135,16 @@ Json SpectrumPasses(const SpectrumRun& run) {
       if (run.Classes.ClassOf[i] == c) members.push_back(i);
     classes.Push(Json::Object().Set("class", Json::Int(c)).Set("members", IntArray(members)));
   }
-  return Json::Array().Push(Json::Object()
-                                .Set("pass", Json::Int(1))
-                                .Set("mean_distance", Json::Number(run.Coefficient.MeanDistance))
-                                .Set("A", Json::Number(run.Coefficient.A))
-                                .Set("sequence", IntArray(sequence))
-                                .Set("values", NumberArray(values))
-                                .Set("drops", NumberArray(drops))
-                                .Set("classes", std::move(classes))
-                                .Set("final", Json::Bool(true)));
+  out.Set("passes",
+          Json::Array().Push(Json::Object()
+                                 .Set("pass", Json::Int(1))
+                                 .Set("mean_distance", Json::Number(run.Coefficient.MeanDistance))
+                                 .Set("A", Json::Number(run.Coefficient.A))
+                                 .Set("sequence", IntArray(sequence))
+                                 .Set("values", NumberArray(values))
+                                 .Set("drops", NumberArray(drops))
+                                 .Set("classes", std::move(classes))
+                                 .Set("final", Json::Bool(true))));
 }
 
 }  // namespace
@@ -151,26 +153,12 @@ std::string ReportJson(const ReportRun& run) {
   Json values = Json::Array();
   for (int i = 1; i <= run.N; ++i) values.Push(Features(run.table[i], run.M));
   Json out = Json::Object();
-  out.Set("algorithm", Json::String(AlgorithmName(run.algorithm)));
+  out.Set("algorithm", Json::String(AlgorithmAt(run.algorithm).report_name));
   out.Set("task", Json::Object()
                       .Set("N", Json::Int(run.N))
                       .Set("M", Json::Int(run.M))
                       .Set("values", std::move(values)));
-  if (run.algorithm == ReportAlgorithm::kKMeans) {
-    std::vector<int> objects;
-    for (int k = 1; k <= run.answers.class_count; ++k) objects.push_back(run.answers.objects[k]);
-    out.Set("answers", Json::Object()
-                           .Set("ClassCount", Json::Int(run.answers.class_count))
-                           .Set("prototypes", IntArray(objects)));
-  }
-
-  Json passes;
-  if (const auto* r = std::get_if<ThresholdRun>(&run.passes))
-    passes = ThresholdPasses(*r, run.table, run.M);
-  if (const auto* r = std::get_if<MaximinRun>(&run.passes)) passes = MaximinPasses(*r);
-  if (const auto* r = std::get_if<KMeansRun>(&run.passes)) passes = KMeansPasses(*r);
-  if (const auto* r = std::get_if<SpectrumRun>(&run.passes)) passes = SpectrumPasses(*r);
-  out.Set("passes", std::move(passes));
+  std::visit([&out, M = run.M](const auto& result) { SetPasses(out, result, M); }, run.passes);
 
   std::vector<int> class_of;
   for (int i = 1; i <= run.N; ++i) class_of.push_back(run.partition.ClassOf[i]);

@@ -4,17 +4,34 @@
 #include <optional>
 #include <string_view>
 
-#include "measures/types.h"
+#include "algorithms/algorithm_table.h"
 #include "console/utf8.h"
+#include "measures/types.h"
 
 namespace ct {
 
-const char* const kReportUsage =
+namespace {
+
+// The report names of kAlgorithms between `between`, the last two between `last`.
+std::string AlgorithmNames(std::string_view between, std::string_view last) {
+  std::string names;
+  for (int number = 1; number <= kAlgorithmCount; ++number) {
+    if (number > 1) names += number == kAlgorithmCount ? last : between;
+    names += AlgorithmAt(number).report_name;
+  }
+  return names;
+}
+
+}  // namespace
+
+const std::string kReportUsage =
     "usage: cluster-tutor-report FILE --objects N --features M "
-    "--algorithm threshold|maximin|kmeans|spectrum [--prototypes 1,3,...] "
+    "--algorithm " +
+    AlgorithmNames("|", "|") +
+    " [--prototypes 1,3,...] "
     "[--format text|json] [--plot OUT.svg] [--axes 1,2]";
 
-const char* const kReportHelp =
+const std::string kReportHelp =
     "Runs one classification of the task in FILE as cluster-tutor shows it, and\n"
     "writes it down: every screen of the algorithm and the quality screen as text,\n"
     "or the same run as JSON, and optionally a scatter plot of the partition as SVG.\n"
@@ -22,7 +39,9 @@ const char* const kReportHelp =
     "  FILE                the values, N x M by object, as cluster-tutor reads them\n"
     "  --objects N         the number of objects, 2..50\n"
     "  --features M        the number of features, 2..25\n"
-    "  --algorithm NAME    threshold, maximin, kmeans or spectrum\n"
+    "  --algorithm NAME    " +
+    AlgorithmNames(", ", " or ") +
+    "\n"
     "  --prototypes LIST   kmeans only: the object of each class's first prototype,\n"
     "                      e.g. 1,3: 2..N objects, each 1..N, one for each class\n"
     "  --format text|json  what standard output gets; text by default\n"
@@ -33,38 +52,6 @@ const char* const kReportHelp =
     "Exit status: 0 done; 2 a bad argument or a FILE that cannot be opened; 106 a\n"
     "value in FILE that is not a number or lies outside +-1.7E38; 100 FILE could not\n"
     "be read; 1 the output could not be written.\n";
-
-namespace {
-
-struct AlgorithmNames {
-  ReportAlgorithm algorithm;
-  const char* name;
-  const char* title;
-};
-
-// The names on the command line, and the titles of the algorithm menu without its blanks.
-constexpr AlgorithmNames kAlgorithms[] = {
-    {ReportAlgorithm::kThreshold, "threshold", "Пороговый алгоритм"},
-    {ReportAlgorithm::kMaximin, "maximin", "Алгоритм максимина"},
-    {ReportAlgorithm::kKMeans, "kmeans", "Алгоритм К средних"},
-    {ReportAlgorithm::kSpectrum, "spectrum", "Алгоритм Спектр"},
-};
-
-const AlgorithmNames& NamesOf(ReportAlgorithm algorithm) {
-  for (const AlgorithmNames& names : kAlgorithms)
-    if (names.algorithm == algorithm) return names;
-  return kAlgorithms[0];
-}
-
-}  // namespace
-
-const char* AlgorithmName(ReportAlgorithm algorithm) {
-  return NamesOf(algorithm).name;
-}
-
-const char* AlgorithmTitle(ReportAlgorithm algorithm) {
-  return NamesOf(algorithm).title;
-}
 
 namespace {
 
@@ -176,19 +163,19 @@ ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOpt
   const int N = options.objects;
   const int M = options.features;
 
-  const std::string& algorithm = *seen.algorithm;
-  const AlgorithmNames* chosen = nullptr;
-  for (const AlgorithmNames& names : kAlgorithms)
-    if (algorithm == names.name) chosen = &names;
-  if (chosen == nullptr)
-    Refuse("--algorithm must be threshold, maximin, kmeans or spectrum, not " + Quoted(algorithm));
-  options.algorithm = chosen->algorithm;
+  const std::optional<int> chosen = AlgorithmNamed(*seen.algorithm);
+  if (!chosen)
+    Refuse("--algorithm must be " + AlgorithmNames(", ", " or ") + ", not " +
+           Quoted(*seen.algorithm));
+  options.algorithm = *chosen;
+  const AlgorithmEntry& entry = AlgorithmAt(options.algorithm);
 
   // The answers that the interactive program asks for at its prompts: a count of 2..N
   // classes and an object 1..N for each.
-  if (options.algorithm == ReportAlgorithm::kKMeans) {
+  if (entry.asks_prototypes) {
     if (!seen.prototypes)
-      Refuse("kmeans needs --prototypes: one object number for each class, e.g. 1,3");
+      Refuse(std::string(entry.report_name) +
+             " needs --prototypes: one object number for each class, e.g. 1,3");
     const std::vector<long long> objects = NumberList("--prototypes", *seen.prototypes);
     const long long count = static_cast<long long>(objects.size());
     if (count < 2 || count > N)

@@ -7,14 +7,13 @@
 
 namespace ct {
 
-enum class ReportAlgorithm { kThreshold, kMaximin, kKMeans, kSpectrum };
 enum class ReportFormat { kText, kJson };
 
 struct ReportOptions {
   std::string file;
-  int objects = 0;   // N, 2..50
-  int features = 0;  // M, 2..25
-  ReportAlgorithm algorithm = ReportAlgorithm::kThreshold;
+  int objects = 0;              // N, 2..50
+  int features = 0;             // M, 2..25
+  int algorithm = 1;            // 1..kAlgorithmCount, as in kAlgorithms
   std::vector<int> prototypes;  // K-means: the object of each class's first prototype
   ReportFormat format = ReportFormat::kText;
   std::string plot;  // the SVG to write; empty: none
@@ -35,12 +34,7 @@ struct UsageError {
 ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOptions& options);
 
 // The synopsis, and the whole help text that --help prints.
-extern const char* const kReportUsage;
-extern const char* const kReportHelp;
-
-// The lowercase name of the algorithm on the command line and in the JSON.
-const char* AlgorithmName(ReportAlgorithm algorithm);
-// Its title in the interactive program's algorithm menu, without the surrounding blanks.
-const char* AlgorithmTitle(ReportAlgorithm algorithm);
+extern const std::string kReportUsage;
+extern const std::string kReportHelp;
 
 }  // namespace ct

@@ -1,33 +1,30 @@
 #include "report/report_run.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "console/keys.h"
+#include "console/screen_primitives.h"
+
 namespace ct {
 
 namespace {
 
-// The partition each algorithm's run ends with.
-Partition FinalPartition(const SpectrumRun& run) {
-  return run.Classes;
-}
-template <typename Run>
-Partition FinalPartition(const Run& run) {
-  return run.partition;
+// The keys a student types at the K-means prompts: the class count, then each object,
+// every number ended by Enter.
+std::vector<int> PrototypeKeys(const std::vector<int>& objects) {
+  std::vector<int> keys;
+  auto type = [&keys](int number) {
+    for (char digit : std::to_string(number)) keys.push_back(digit);
+    keys.push_back(kEnter);
+  };
+  type(static_cast<int>(objects.size()));
+  for (int object : objects) type(object);
+  return keys;
 }
 
 }  // namespace
-
-PrototypeTable ThresholdPrototypes(const ThresholdRun& run, const FeatureTable& table) {
-  PrototypeTable prototypes{};
-  prototypes[1] = table[1];
-  for (int i = 1; i <= run.object_count; ++i)
-    if (run.steps[i].founded) prototypes[run.steps[i].cls] = table[i];
-  return prototypes;
-}
-
-KMeansAnswers KMeansAnswersOf(const ReportOptions& options) {
-  KMeansAnswers answers;
-  for (int object : options.prototypes) answers.objects[++answers.class_count] = object;
-  return answers;
-}
 
 ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table) {
   ReportRun run;
@@ -35,25 +32,17 @@ ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table)
   run.N = options.objects;
   run.M = options.features;
   run.table = table;
-  const int N = run.N;
-  const int M = run.M;
-  switch (options.algorithm) {
-    case ReportAlgorithm::kThreshold:
-      run.passes = ComputeThreshold(table, N, M);
-      break;
-    case ReportAlgorithm::kMaximin:
-      run.passes = ComputeMaximin(table, N, M);
-      break;
-    case ReportAlgorithm::kKMeans:
-      run.answers = KMeansAnswersOf(options);
-      run.passes = ComputeKMeans(table, N, M, run.answers);
-      break;
-    case ReportAlgorithm::kSpectrum:
-      run.passes = ComputeSpectrum(table, N, M);
-      break;
-  }
-  run.partition = std::visit([](const auto& r) { return FinalPartition(r); }, run.passes);
-  run.quality = ComputeQuality(table, N, M, run.partition);
+  const AlgorithmEntry& entry = AlgorithmAt(options.algorithm);
+  TranscriptConsole con(entry.asks_prototypes ? PrototypeKeys(options.prototypes)
+                                              : std::vector<int>{});
+  std::optional<AlgorithmResult> result = RunAlgorithm(con, entry, table, run.N, run.M);
+  if (!result) throw std::logic_error("the prompts refused their answers");
+  run.passes = std::move(*result);
+  run.partition = FinalPartition(run.passes);
+  // The colours the main program sets before the quality criterion.
+  SetColors(con, kWhite, kBlack);
+  run.quality = AssessQuality(con, table, run.N, run.M, run.partition);
+  run.screens = con.Screens();
   return run;
 }
 

@@ -1,36 +1,28 @@
-// One run of the report program as data: the task, every pass of the chosen algorithm, the
-// final partition and its quality, computed by the algorithms' own Compute functions.
+// One run of the report program as data: the task, the chosen algorithm's result with every
+// pass, the screens the student sees, the final partition and its quality. The algorithm
+// runs as the interactive program runs it, on a console with no terminal.
 #pragma once
 
-#include <variant>
+#include <vector>
 
-#include "algorithms/kmeans.h"
-#include "algorithms/maximin.h"
-#include "algorithms/spectrum.h"
-#include "algorithms/threshold.h"
+#include "algorithms/algorithm_table.h"
 #include "measures/types.h"
 #include "quality/quality_criterion.h"
 #include "report/report_options.h"
+#include "report/transcript_console.h"
 
 namespace ct {
 
 struct ReportRun {
-  ReportAlgorithm algorithm = ReportAlgorithm::kThreshold;
+  int algorithm = 1;  // 1..kAlgorithmCount
   int N = 0;
   int M = 0;
   FeatureTable table{};
-  KMeansAnswers answers;  // K-means only
-  std::variant<ThresholdRun, MaximinRun, KMeansRun, SpectrumRun> passes;
+  AlgorithmResult passes;
   Partition partition;
   QualityAssessment quality;
+  std::vector<ScreenRows> screens;  // each screen of the algorithm, then the quality screen
 };
-
-// The prototypes of a threshold run: object 1 for class 1, and for every later class the
-// object that founded it; classes 1..ClassCount.
-PrototypeTable ThresholdPrototypes(const ThresholdRun& run, const FeatureTable& table);
-
-// options.prototypes as the answers to the K-means prompts.
-KMeansAnswers KMeansAnswersOf(const ReportOptions& options);
 
 ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table);
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <variant>
 
 #include "console/number_forms.h"
 #include "measures/distance.h"
@@ -79,15 +80,15 @@ struct Drawing {
   const char* arrow_meaning = nullptr;
 };
 
-Drawing ThresholdDrawing(const ThresholdRun& run, const FeatureTable& table) {
+// What each algorithm's run adds to the objects.
+Drawing DrawingOf(const ThresholdRun& run, const FeatureTable&, int) {
   Drawing d;
-  const PrototypeTable prototypes = ThresholdPrototypes(run, table);
-  for (int c = 1; c <= run.partition.ClassCount; ++c) d.marks.push_back({prototypes[c], c});
+  for (int c = 1; c <= run.partition.ClassCount; ++c) d.marks.push_back({run.prototypes[c], c});
   return d;
 }
 
 // Prototype 2 is added at the start, each later one in the pass whose listing found it.
-Drawing MaximinDrawing(const MaximinRun& run, const FeatureTable& table) {
+Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int) {
   Drawing d;
   d.arrow_meaning = "новый прототип (проход)";
   const MaximinPass& first = run.passes.front();
@@ -111,7 +112,7 @@ Drawing MaximinDrawing(const MaximinRun& run, const FeatureTable& table) {
 
 // Each named prototype followed through the passes: the classes that keep members move
 // down in order, and a dropped class's path ends where it was dropped.
-Drawing KMeansDrawing(const KMeansRun& run) {
+Drawing DrawingOf(const KMeansRun& run, const FeatureTable&, int) {
   Drawing d;
   d.centroids = true;
   d.arrow_meaning = "перемещение прототипа";
@@ -122,11 +123,9 @@ Drawing KMeansDrawing(const KMeansRun& run) {
     path_of.push_back(k - 1);
   }
   for (const KMeansPass& pass : run.passes) {
-    OneBased<bool, kMaxClasses> chosen{};
-    for (int i = 1; i <= run.object_count; ++i) chosen[pass.rows[i].nearest] = true;
     std::vector<int> kept;
     for (int k = 1; k <= pass.class_count; ++k) {
-      if (!chosen[k]) continue;
+      if (std::find(pass.dropped.begin(), pass.dropped.end(), k) != pass.dropped.end()) continue;
       kept.push_back(path_of[static_cast<std::size_t>(k - 1)]);
       paths[static_cast<std::size_t>(kept.back())].push_back(
           pass.prototypes[static_cast<int>(kept.size())]);
@@ -146,7 +145,7 @@ Drawing KMeansDrawing(const KMeansRun& run) {
   return d;
 }
 
-Drawing SpectrumDrawing(const SpectrumRun& run, const FeatureTable& table, int M) {
+Drawing DrawingOf(const SpectrumRun& run, const FeatureTable& table, int M) {
   Drawing d;
   d.centroids = true;
   const Partition& p = run.Classes;
@@ -362,12 +361,8 @@ std::string ClassColour(int cls) {
 
 std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
   const int N = run.N;
-  Drawing d;
-  if (const auto* r = std::get_if<ThresholdRun>(&run.passes)) d = ThresholdDrawing(*r, run.table);
-  if (const auto* r = std::get_if<MaximinRun>(&run.passes)) d = MaximinDrawing(*r, run.table);
-  if (const auto* r = std::get_if<KMeansRun>(&run.passes)) d = KMeansDrawing(*r);
-  if (const auto* r = std::get_if<SpectrumRun>(&run.passes))
-    d = SpectrumDrawing(*r, run.table, run.M);
+  const Drawing d = std::visit(
+      [&run](const auto& result) { return DrawingOf(result, run.table, run.M); }, run.passes);
 
   // The axes take in the objects, the marks and every step of the paths.
   Real min_x = run.table[1][axis_x], max_x = min_x, min_y = run.table[1][axis_y], max_y = min_y;
@@ -393,7 +388,7 @@ std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
          "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   out += Text(kPlotLeft, 26,
-              std::string(AlgorithmTitle(run.algorithm)) + ": N=" + std::to_string(N) +
+              std::string(AlgorithmTitle(AlgorithmAt(run.algorithm))) + ": N=" + std::to_string(N) +
                   ", M=" + std::to_string(run.M) + ", признаки " + std::to_string(axis_x) + " и " +
                   std::to_string(axis_y),
               " font-size=\"16\" font-weight=\"bold\"");

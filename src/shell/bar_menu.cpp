@@ -30,13 +30,13 @@ int BarMenu(Console& con, int row, int count, const MenuItems& items, int curren
   int column[5] = {};
   for (int i = 1; i <= count; ++i) {
     if (i == current) {
-      SetColors(con, 0, 15);
+      SetColors(con, kBlack, kWhite);
     } else {
-      SetColors(con, 15, 0);
+      SetColors(con, kWhite, kBlack);
     }
     column[i - 1] = con.CursorColumn();
     WriteMenuText(con, text[i - 1]);
-    SetColors(con, 15, 0);
+    SetColors(con, kWhite, kBlack);
   }
 
   auto rewrite = [&](int item, int fg, int bg) {
@@ -53,15 +53,15 @@ int BarMenu(Console& con, int row, int count, const MenuItems& items, int curren
     const int scan = con.ReadKey();
     if (scan == kScanRight) {
       Beep(con);
-      rewrite(selected, 15, 0);
+      rewrite(selected, kWhite, kBlack);
       selected = selected == count ? 1 : selected + 1;
-      rewrite(selected, 0, 15);
+      rewrite(selected, kBlack, kWhite);
     } else if (scan == kScanLeft) {
-      rewrite(selected, 15, 0);
+      rewrite(selected, kWhite, kBlack);
       selected = selected == 1 ? count : selected - 1;
       con.MoveCursor(column[selected - 1], row);
       Beep(con);
-      rewrite(selected, 0, 15);
+      rewrite(selected, kBlack, kWhite);
     }
   }
   SetCursorVisible(con, true);

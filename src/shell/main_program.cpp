@@ -19,7 +19,7 @@ void EraseHintLine(Console& con) {
 // True when the user confirms the end of the work.
 bool AskExit(Console& con) {
   SetCursorVisible(con, false);
-  SetColors(con, 15, 0);
+  SetColors(con, kWhite, kBlack);
   con.MoveCursor(13, 13);
   con.Write("           Вы хотите закончить работу (Y/N) ?         ");
   DrawFrame(con, 19, 11, 60, 15);
@@ -32,7 +32,7 @@ bool AskExit(Console& con) {
 }  // namespace
 
 void ShowMessageBox(Console& con, const char* message) {
-  SetColors(con, 15, 0);
+  SetColors(con, kWhite, kBlack);
   con.MoveCursor(13, 13);
   con.Write(message);
   DrawFrame(con, 19, 11, 60, 15);
@@ -41,19 +41,18 @@ void ShowMessageBox(Console& con, const char* message) {
 }
 
 int RunMainProgram(Console& con, SharedState& state) {
-  state.TaskState = 0;
-  SetColors(con, 15, 0);
+  state.TaskState = TaskState::kNoData;
+  SetColors(con, kWhite, kBlack);
   ShowTitle(con);
   state.HandEntered = false;
-  state.EscPressed = false;
   state.FeatureTable = FeatureTable{};
   state.MainMenuItem = 1;
 
   for (;;) {
-    SetColors(con, 15, 0);
+    SetColors(con, kWhite, kBlack);
     con.ClearWindow();
     const int item = BarMenu(con, 2, 5, kMainMenu, state.MainMenuItem);
-    SetColors(con, 15, 0);
+    SetColors(con, kWhite, kBlack);
     state.MainMenuItem = item;
     switch (item) {
       case 1:
@@ -63,14 +62,14 @@ int RunMainProgram(Console& con, SharedState& state) {
         RunData(con, state);
         break;
       case 3:
-        if (state.TaskState == 0) {
+        if (state.TaskState == TaskState::kNoData) {
           ShowMessageBox(con, "                Данные не были введены        ");
         } else {
           RunSolution(con, state);
         }
         break;
       case 4:
-        if (state.TaskState == 2) {
+        if (state.TaskState == TaskState::kClassified) {
           RunQuality(con, state);
         } else {
           ShowMessageBox(con, "                   Выберите алгоритм        ");

@@ -4,8 +4,7 @@
 namespace ct {
 
 void RunQuality(Console& con, SharedState& state) {
-  AssessQuality(con, state.FeatureTable, state.ObjectCount, state.FeatureCount, state.Partition,
-                state.A);
+  AssessQuality(con, state.FeatureTable, state.ObjectCount, state.FeatureCount, state.Partition);
 }
 
 }  // namespace ct

@@ -1,7 +1,6 @@
-#include "algorithms/kmeans.h"
-#include "algorithms/maximin.h"
-#include "algorithms/spectrum.h"
-#include "algorithms/threshold.h"
+#include <optional>
+
+#include "algorithms/algorithm_table.h"
 #include "console/screen_primitives.h"
 #include "shell/menu_items.h"
 #include "shell/window_menu.h"
@@ -10,36 +9,32 @@ namespace ct {
 
 namespace {
 
-constexpr MenuItems kAlgorithmMenu = {"  Пороговый алгоритм  ", "  Алгоритм максимина  ",
-                                      "  Алгоритм К средних  ", "  Алгоритм Спектр     ", ""};
+// The menu texts of the table, in its order; the items after them stay empty.
+constexpr MenuItems AlgorithmMenu() {
+  static_assert(kAlgorithmCount <= static_cast<int>(MenuItems{}.size()),
+                "the algorithm menu holds up to five items");
+  MenuItems items{};
+  for (int number = 1; number <= kAlgorithmCount; ++number)
+    items[static_cast<std::size_t>(number - 1)] =
+        kAlgorithms[static_cast<std::size_t>(number - 1)].menu_text;
+  return items;
+}
+
+constexpr MenuItems kAlgorithmMenu = AlgorithmMenu();
 
 }  // namespace
 
 void RunSolution(Console& con, SharedState& state) {
-  const int choice = WindowMenu(con, 20, 4, 4, kAlgorithmMenu);
-  SetColors(con, 15, 0);
-  const FeatureTable& table = state.FeatureTable;
-  const int N = state.ObjectCount;
-  const int M = state.FeatureCount;
-  switch (choice) {
-    case 1:
-      ThresholdAlgorithm(con, table, N, M, state.Partition);
-      break;
-    case 2:
-      MaximinAlgorithm(con, table, N, M, state.Partition);
-      break;
-    case 3:
-      // Left by Esc at a prompt nothing was classified: the last partition and the task
-      // state stay, so the quality criterion never sees a count that was typed and dropped.
-      if (!KMeansAlgorithm(con, table, N, M, state.EscPressed, state.Partition)) return;
-      break;
-    case 4:
-      SpectrumAlgorithm(con, table, N, M, state.A, state.Partition);
-      break;
-    default:  // Esc: back to the main menu with nothing changed
-      return;
-  }
-  state.TaskState = 2;
+  const int choice = WindowMenu(con, 20, 4, kAlgorithmCount, kAlgorithmMenu);
+  SetColors(con, kWhite, kBlack);
+  if (choice < 1 || choice > kAlgorithmCount) return;  // Esc: back with nothing changed
+  // Left by Esc at a K-means prompt nothing was classified: the last partition and the task
+  // state stay, so the quality criterion never sees a count that was typed and dropped.
+  const std::optional<AlgorithmResult> result = RunAlgorithm(
+      con, AlgorithmAt(choice), state.FeatureTable, state.ObjectCount, state.FeatureCount);
+  if (!result) return;
+  state.Partition = FinalPartition(*result);
+  state.TaskState = TaskState::kClassified;
 }
 
 }  // namespace ct

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "console/keys.h"
 #include "console/screen_primitives.h"
 #include "input/data_file_loader.h"
@@ -14,35 +16,32 @@ constexpr int kMaxHandObjects = 9;
 constexpr int kMaxHandFeatures = 8;
 
 // A count prompt: the text, the upper limit in its shortest form, and the field after it.
-// False when the user left the field with Esc.
-bool AskCount(Console& con, int row, const char* text, int max, int& typed, bool& esc_pressed) {
+// Nothing when the user left the field with Esc.
+std::optional<int> AskCount(Console& con, int row, const char* text, int max) {
   con.MoveCursor(6, row);
   con.Write(text);
   con.WriteInt(max);
   con.Write("): ");
-  ReadIntField(con, 2, max, typed, esc_pressed);
-  return !esc_pressed;
+  return ReadIntField(con, 2, max);
 }
 
 }  // namespace
 
 void RunNewTask(Console& con, SharedState& state) {
-  state.EscPressed = false;
   con.ClearWindow();
   DrawFrame(con, 5, 5, 75, 20);
   // The counts as typed are kept apart, so that a cancelled prompt never touches N and M.
-  int typed_n = 0;
-  int typed_m = 0;
-  if (!AskCount(con, 6, "Введите количество объектов (2 -", kMaxObjects, typed_n, state.EscPressed))
-    return;
-  if (!AskCount(con, 7, "Введите количество признаков (2 -", kMaxFeatures, typed_m,
-                state.EscPressed))
-    return;
-  state.ObjectCount = typed_n;
-  state.FeatureCount = typed_m;
+  const std::optional<int> typed_n =
+      AskCount(con, 6, "Введите количество объектов (2 -", kMaxObjects);
+  if (!typed_n) return;
+  const std::optional<int> typed_m =
+      AskCount(con, 7, "Введите количество признаков (2 -", kMaxFeatures);
+  if (!typed_m) return;
+  state.ObjectCount = *typed_n;
+  state.FeatureCount = *typed_m;
   state.HandEntered = false;
   // A partition made before describes other data now, so it may no longer be assessed.
-  if (state.TaskState == 2) state.TaskState = 1;
+  if (state.TaskState == TaskState::kClassified) state.TaskState = TaskState::kDataEntered;
 
   con.MoveCursor(6, 8);
   con.Write("Данные вводятся из файла (Y/N) ?");
@@ -60,12 +59,12 @@ void RunNewTask(Console& con, SharedState& state) {
     EditFeatureTable(con, state.ObjectCount, state.FeatureCount, state.FeatureTable);
     state.HandEntered = true;
   }
-  state.TaskState = 1;
+  state.TaskState = TaskState::kDataEntered;
 }
 
 void RunData(Console& con, SharedState& state) {
   if (!state.HandEntered) return;
-  state.TaskState = 1;  // a classification made before no longer counts
+  state.TaskState = TaskState::kDataEntered;  // a classification made before no longer counts
   EditFeatureTable(con, state.ObjectCount, state.FeatureCount, state.FeatureTable);
 }
 

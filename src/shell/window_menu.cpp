@@ -31,9 +31,9 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
   };
   for (int i = 1; i <= count; ++i) {
     if (i == 1) {
-      write_item(i, 0, 15);
+      write_item(i, kBlack, kWhite);
     } else {
-      write_item(i, 15, 0);
+      write_item(i, kWhite, kBlack);
     }
   }
 
@@ -57,15 +57,15 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
     const int scan = con.ReadKey();
     if (scan != kScanDown && scan != kScanUp) continue;
     Beep(con);
-    write_item(selected, 15, 0);
+    write_item(selected, kWhite, kBlack);
     if (scan == kScanDown) {
       selected = selected == count ? 1 : selected + 1;
     } else {
       selected = selected == 1 ? count : selected - 1;
     }
-    write_item(selected, 0, 15);
+    write_item(selected, kBlack, kWhite);
   }
-  SetColors(con, 7, 0);
+  SetColors(con, kLightGrey, kBlack);
   SetCursorVisible(con, true);
   return selected;
 }

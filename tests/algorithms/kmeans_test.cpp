@@ -196,10 +196,9 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
 TEST(AskKMeansAnswers, PromptsAndFieldsOnTheirRows) {
   ScriptedConsole con;
   con.AddText("2\r1\r3\r");
-  bool esc = true;  // cleared by the dialogue itself
-  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 5, esc);
+  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 5);
   ASSERT_TRUE(answers.has_value());
-  EXPECT_FALSE(esc);
+  EXPECT_EQ(con.KeysLeft(), 0u);
   EXPECT_EQ(answers->class_count, 2);
   EXPECT_EQ(answers->objects[1], 1);
   EXPECT_EQ(answers->objects[2], 3);
@@ -213,8 +212,7 @@ TEST(AskKMeansAnswers, TwoObjectsAcceptOnlyTwoClassesAndObjectsInRange) {
   ScriptedConsole con;
   // 3 classes and object 0 or 3 are refused; the fields blank themselves and wait again.
   con.AddText("3\r2\r0\r3\r2\r1\r");
-  bool esc = false;
-  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 2, esc);
+  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 2);
   ASSERT_TRUE(answers.has_value());
   EXPECT_EQ(answers->class_count, 2);
   EXPECT_EQ(answers->objects[1], 2);
@@ -223,21 +221,13 @@ TEST(AskKMeansAnswers, TwoObjectsAcceptOnlyTwoClassesAndObjectsInRange) {
                      "Вводите номера объектов - исходных прототипов", "Класс 1: 2", "Класс 2: 1"});
 }
 
-TEST(KMeansAlgorithm, EscAtAPromptLeavesThePartitionUntouched) {
-  Partition before;
-  before.ClassCount = 3;
-  for (int i = 1; i <= 5; ++i) before.ClassOf[i] = i % 3 + 1;
-  before.ClassOf[12] = 7;
+TEST(KMeansAlgorithm, EscAtAPromptClassifiesNothing) {
   const char* scripts[] = {"\x1b", "4\x1b", "2\r\x1b", "2\r3\r1\x1b"};
   for (const char* keys : scripts) {
     SCOPED_TRACE(keys);
     ScriptedConsole con;
     con.AddText(keys);
-    Partition result = before;
-    bool esc = false;
-    EXPECT_FALSE(KMeansAlgorithm(con, kFive, 5, 2, esc, result));
-    EXPECT_TRUE(esc);
-    EXPECT_EQ(result, before);
+    EXPECT_FALSE(KMeansAlgorithm(con, kFive, 5, 2).has_value());
     EXPECT_EQ(con.KeysLeft(), 0u) << "no screen follows the Esc";
   }
 }
@@ -245,9 +235,7 @@ TEST(KMeansAlgorithm, EscAtAPromptLeavesThePartitionUntouched) {
 TEST(KMeansAlgorithm, FiveObjectsScreenByScreen) {
   const std::string listing_heading = Row({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});
   const std::vector<int> prompts = {'2', kEnter, '1', kEnter, '3', kEnter};
-  Partition result;
-  bool esc = false;
-  auto run = [&](ScriptedConsole& con) { KMeansAlgorithm(con, kFive, 5, 2, esc, result); };
+  auto run = [&](ScriptedConsole& con) { KMeansAlgorithm(con, kFive, 5, 2); };
   ExpectScreensAtPauses(
       {{0,
         {"Введите количество классов (2 -5): 2", "Вводите номера объектов - исходных прототипов",
@@ -276,10 +264,16 @@ TEST(KMeansAlgorithm, FiveObjectsScreenByScreen) {
 
   ScriptedConsole con;
   con.AddKeys(prompts);
-  ASSERT_FALSE(
-      StopsAtKey(con, 5, [&] { EXPECT_TRUE(KMeansAlgorithm(con, kFive, 5, 2, esc, result)); }));
+  std::optional<KMeansRun> result;
+  ASSERT_FALSE(StopsAtKey(con, 5, [&] { result = KMeansAlgorithm(con, kFive, 5, 2); }));
   ExpectScreen(con, {});  // the run ends on a cleared screen
-  EXPECT_EQ(result, PartitionOf({1, 1, 2, 1, 2}, 2));
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->partition, PartitionOf({1, 1, 2, 1, 2}, 2));
+  // What the prompts were answered, and no class dropped in either pass.
+  EXPECT_EQ(result->answers.class_count, 2);
+  EXPECT_EQ(result->answers.objects[1], 1);
+  EXPECT_EQ(result->answers.objects[2], 3);
+  for (const KMeansPass& pass : result->passes) EXPECT_TRUE(pass.dropped.empty());
 }
 
 TEST(ShowKMeans, DistanceTablePagesAtTheTwentyFirstObject) {

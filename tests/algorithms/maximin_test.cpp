@@ -10,6 +10,7 @@
 namespace ct {
 namespace {
 
+using test::ExpectScreen;
 using test::ExpectScreensAtPauses;
 using test::kDistanceHeading;
 using test::OriginAndObjectTwoRow;
@@ -230,15 +231,14 @@ TEST(ShowMaximin, ScreenAPagesBeforeTheSixteenthObjectWithTwoClasses) {
       [&](ScriptedConsole& con) { ShowMaximin(con, run); });
 }
 
-TEST(MaximinAlgorithm, LeavesTheFinalPassPartition) {
-  Partition result;
-  result.ClassCount = 7;
-  result.ClassOf[9] = 4;
+TEST(MaximinAlgorithm, ReturnsTheFinalPassPartitionOnAClearedScreen) {
   ScriptedConsole con;
   con.AddKeys({1, 2, 3, 4});
-  MaximinAlgorithm(con, kFive, 5, 2, result);
-  EXPECT_EQ(result, PartitionOf({1, 1, 2, 3, 2}, 3));
+  const std::optional<MaximinRun> result = MaximinAlgorithm(con, kFive, 5, 2);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->partition, PartitionOf({1, 1, 2, 3, 2}, 3));
   EXPECT_EQ(con.KeysLeft(), 0u);
+  ExpectScreen(con, {});
 }
 
 }  // namespace

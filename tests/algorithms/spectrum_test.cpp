@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,8 @@ std::vector<std::string> ScreenWithPause(std::vector<std::string> rows) {
 }
 
 // Runs the algorithm up to its pause prompt, where the keys run out.
-void RunToPause(ScriptedConsole& con, const FeatureTable& table, int N, Real& a,
-                Partition& result) {
-  EXPECT_THROW(SpectrumAlgorithm(con, table, N, 2, a, result), ScriptExhausted);
+void RunToPause(ScriptedConsole& con, const FeatureTable& table, int N) {
+  EXPECT_THROW(SpectrumAlgorithm(con, table, N, 2), ScriptExhausted);
   EXPECT_FALSE(con.CursorVisible()) << "the pause prompt hides the cursor";
 }
 
@@ -127,32 +127,26 @@ TEST(Spectrum, ComputesSequenceValuesDropsAndClasses) {
 TEST(Spectrum, ScreenUpToThePausePrompt) {
   for (const Case& c : kCases) {
     ScriptedConsole con;
-    Real a = -1;
-    Partition result;
-    RunToPause(con, TableOf(c.rows), c.N, a, result);
+    RunToPause(con, TableOf(c.rows), c.N);
     EXPECT_EQ(Screen(con), ScreenWithPause(c.screen)) << c.what << Dump(con);
   }
 }
 
-// After the key: the screen is clear, A and the partition are left for the caller, and the
-// class entries beyond N keep what they held.
+// After the key: the screen is clear, and the run with its coefficient A and its partition
+// comes back to the caller.
 TEST(Spectrum, LeavesCoefficientAndPartitionAndClearsTheScreen) {
   const Case& c = kCases[2];
   ScriptedConsole con{27};
   con.Write("left over from the menu");
-  Real a = -1;
-  Partition result;
-  result.ClassOf.Fill(9);
-  result.ClassCount = 7;
-  SpectrumAlgorithm(con, TableOf(c.rows), c.N, 2, a, result);
+  const std::optional<SpectrumRun> result = SpectrumAlgorithm(con, TableOf(c.rows), c.N, 2);
   EXPECT_EQ(con.KeysRead(), 1u);
   EXPECT_EQ(Screen(con), std::vector<std::string>(25)) << Dump(con);
-  EXPECT_EQ(a, 1);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->Coefficient.A, 1);
   Partition expected;
-  expected.ClassOf.Fill(9);
   for (int i = 1; i <= 5; ++i) expected.ClassOf[i] = c.class_of[i - 1];
   expected.ClassCount = 3;
-  EXPECT_EQ(result, expected);
+  EXPECT_EQ(result->Classes, expected);
 }
 
 // 50 objects in five columns 10 apart, shifted a little by i mod 3 and i mod 7. The output
@@ -173,8 +167,6 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
   for (int k = 1; k <= 50; ++k) EXPECT_EQ(run.Sequence[k], sequence[k - 1]) << "S(" << k << ")";
   EXPECT_EQ(run.Classes.ClassCount, 6);
 
-  Real a = 0;
-  Partition result;
   const std::vector<std::string> expected = {
       "",
       "Значение потенциальной функции:",
@@ -203,9 +195,9 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
       "",
   };
   ScriptedConsole con;
-  RunToPause(con, table, 50, a, result);
+  RunToPause(con, table, 50);
   EXPECT_EQ(Screen(con), expected) << Dump(con);
-  EXPECT_DOUBLE_EQ(a, 5.491853887895592);
+  EXPECT_DOUBLE_EQ(run.Coefficient.A, 5.491853887895592);
 }
 
 }  // namespace

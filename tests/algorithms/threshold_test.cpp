@@ -10,6 +10,7 @@
 namespace ct {
 namespace {
 
+using test::ExpectScreen;
 using test::ExpectScreensAtPauses;
 using test::kDistanceHeading;
 using test::PartitionOf;
@@ -161,15 +162,18 @@ TEST(ShowThreshold, StepListPagesAtTheNineteenthObjectThenEveryTwentySecond) {
       [&](ScriptedConsole& con) { ShowThreshold(con, run); });
 }
 
-TEST(ThresholdAlgorithm, LeavesThePartition) {
-  Partition result;
-  result.ClassOf[7] = 9;  // from an earlier task: the run starts afresh
-  result.ClassCount = 9;
+TEST(ThresholdAlgorithm, ReturnsThePartitionAndPrototypesOnAClearedScreen) {
   ScriptedConsole con;
   con.AddKeys({'a', 'b'});
-  ThresholdAlgorithm(con, TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}), 4, 2, result);
-  EXPECT_EQ(result, PartitionOf({1, 1, 2, 2}, 2));
+  const FeatureTable table = TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}});
+  const std::optional<ThresholdRun> result = ThresholdAlgorithm(con, table, 4, 2);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->partition, PartitionOf({1, 1, 2, 2}, 2));
+  // Object 1 is the first prototype, object 3 founded class 2.
+  EXPECT_EQ(result->prototypes[1], table[1]);
+  EXPECT_EQ(result->prototypes[2], table[3]);
   EXPECT_EQ(con.KeysLeft(), 0u);
+  ExpectScreen(con, {});
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ constexpr std::u32string_view kExitQuestion = U"Вы хотите закончи
 constexpr std::u32string_view kQualityRow =
     U"Средняя мера близости между векторами внутри класса J1=";
 constexpr std::u32string_view kEditorHint = U"Окончание ввода - ESC";
-constexpr std::u32string_view kFirstAlgorithm = U"  Пороговый алгоритм  ";
 
 [[noreturn]] void Broken(const std::string& what) {
   throw Violation{what};
@@ -47,7 +46,7 @@ void Figures::Add(const Figures& other) {
   files_loaded += other.files_loaded;
   fatal_stops += other.fatal_stops;
   exits += other.exits;
-  for (int a = 1; a <= 4; ++a) algorithm_starts[a] += other.algorithm_starts[a];
+  for (int a = 1; a <= kAlgorithmCount; ++a) algorithm_starts[a] += other.algorithm_starts[a];
   quality_screens += other.quality_screens;
   editor_screens += other.editor_screens;
   partitions_checked += other.partitions_checked;
@@ -81,9 +80,11 @@ void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
   if (col < 1 || col > Console::kWidth || row < 1 || row > Console::kHeight)
     Broken("the cursor stands outside the screen at (" + std::to_string(col) + ", " +
            std::to_string(row) + ")");
-  if (state.TaskState < 0 || state.TaskState > 2)
-    Broken("TaskState is " + std::to_string(state.TaskState));
-  if (state.TaskState == 2) {
+  const int task_state = static_cast<int>(state.TaskState);
+  if (task_state < static_cast<int>(TaskState::kNoData) ||
+      task_state > static_cast<int>(TaskState::kClassified))
+    Broken("TaskState is " + std::to_string(task_state));
+  if (state.TaskState == TaskState::kClassified) {
     // A classification stands: it may be assessed at any moment, so it must describe
     // objects 1..N with classes 1..ClassCount.
     ++figures_.partitions_checked;
@@ -118,8 +119,9 @@ void InvariantChecker::Handing(const Console& con, int key) {
   last_key_ = key;
   if (key == 'Y' || key == 'y') exit_question_ = TextAt(con, 24, 13, kExitQuestion);
   // Enter in the algorithm menu starts the highlighted algorithm.
-  if (key == kEnter && con.CellAt(19, 4).ch == U'┌' && TextAt(con, 20, 5, kFirstAlgorithm))
-    for (int item = 1; item <= 4; ++item)
+  static const std::u32string first_algorithm = DecodeUtf8(AlgorithmAt(1).menu_text);
+  if (key == kEnter && con.CellAt(19, 4).ch == U'┌' && TextAt(con, 20, 5, first_algorithm))
+    for (int item = 1; item <= kAlgorithmCount; ++item)
       if (con.CellAt(20, 4 + item).bg == 7) ++figures_.algorithm_starts[item];
 }
 
@@ -196,7 +198,8 @@ void InvariantChecker::CheckLoadedTable(const Console& con, const SharedState& s
 
 void InvariantChecker::CheckQualityFigures(const Console& con, const SharedState& state) const {
   ++figures_.quality_screens;
-  if (state.TaskState != 2) Broken("the quality screen shows without a classification");
+  if (state.TaskState != TaskState::kClassified)
+    Broken("the quality screen shows without a classification");
   // Means of potentials lie in [0, 1]; both criteria in [-1, 1].
   struct Figure {
     int row;

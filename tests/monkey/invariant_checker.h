@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithms/algorithm_table.h"
 #include "console/console.h"
 #include "console/fatal_stop.h"
 #include "monkey/monkey_files.h"
@@ -24,10 +25,10 @@ struct Figures {
   long long runs = 0;               // program starts
   long long comma_locale_runs = 0;  // with the program under a locale with a decimal comma
   long long files_drawn = 0;
-  long long files_loaded = 0;          // read whole by the loader and checked cell by cell
-  long long fatal_stops = 0;           // the loader's stop, checked against the file
-  long long exits = 0;                 // through the exit question
-  long long algorithm_starts[5] = {};  // [1..4]: chosen in the algorithm menu
+  long long files_loaded = 0;  // read whole by the loader and checked cell by cell
+  long long fatal_stops = 0;   // the loader's stop, checked against the file
+  long long exits = 0;         // through the exit question
+  long long algorithm_starts[kAlgorithmCount + 1] = {};  // [1..]: chosen in the algorithm menu
   long long quality_screens = 0;
   long long editor_screens = 0;
   long long partitions_checked = 0;  // keys read while a classification stood

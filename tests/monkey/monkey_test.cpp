@@ -52,7 +52,7 @@ void ExpectBroken(const std::string& broken, const char* piece) {
 }
 
 void Classified(SharedState& state, int n, std::vector<int> classes, int count) {
-  state.TaskState = 2;
+  state.TaskState = TaskState::kClassified;
   state.ObjectCount = n;
   for (std::size_t i = 0; i < classes.size(); ++i)
     state.Partition.ClassOf[static_cast<int>(i) + 1] = classes[i];
@@ -72,7 +72,8 @@ TEST(MonkeyChecks, EachInvariantBeforeAKey) {
   };
   const Case cases[] = {
       {"a fresh start", [](Console&, SharedState&) {}, ""},
-      {"task state 3", [](Console&, SharedState& s) { s.TaskState = 3; }, "TaskState is 3"},
+      {"task state 3", [](Console&, SharedState& s) { s.TaskState = static_cast<TaskState>(3); },
+       "TaskState is 3"},
       {"a sound partition",
        [](Console&, SharedState& s) {
          Classified(s, 3, {1, 2, 2}, 2);
@@ -202,7 +203,7 @@ TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
     const std::string broken = BrokenBeforeKey(
         [&](Console& con, SharedState& state) {
           LoadedScreen(con, c.typed_name);
-          state.TaskState = 1;
+          state.TaskState = TaskState::kDataEntered;
           state.ObjectCount = c.n;
           state.FeatureCount = c.m;
           for (const Cell& cell : c.table) state.FeatureTable[cell.i][cell.j] = cell.value;
@@ -378,11 +379,11 @@ TEST(Monkey, RandomKeysAndFilesBreakNoInvariant) {
   std::cout << "monkey: seed " << options.seed << ", " << f.keys << " key codes in " << f.runs
             << " runs (" << f.comma_locale_runs << " under a decimal comma); " << f.files_drawn
             << " files drawn, " << f.files_loaded << " loaded and checked, " << f.fatal_stops
-            << " fatal stops; " << f.exits << " exits; algorithms started " << f.algorithm_starts[1]
-            << " / " << f.algorithm_starts[2] << " / " << f.algorithm_starts[3] << " / "
-            << f.algorithm_starts[4] << "; " << f.quality_screens << " quality screens, "
-            << f.editor_screens << " editor screens; " << f.partitions_checked
-            << " keys with a partition checked\n";
+            << " fatal stops; " << f.exits << " exits; algorithms started";
+  for (int a = 1; a <= kAlgorithmCount; ++a)
+    std::cout << (a == 1 ? " " : " / ") << f.algorithm_starts[a];
+  std::cout << "; " << f.quality_screens << " quality screens, " << f.editor_screens
+            << " editor screens; " << f.partitions_checked << " keys with a partition checked\n";
   if (report.failure) {
     const MonkeyFailure& failure = *report.failure;
     FAIL() << "seed " << options.seed << " (CT_MONKEY_SEED=" << options.seed
@@ -395,7 +396,8 @@ TEST(Monkey, RandomKeysAndFilesBreakNoInvariant) {
   // The keys went deep enough: every algorithm, the assessment, the editor, the loader and
   // its stop, and the exit were reached.
   if (options.keys >= 1'000'000) {
-    for (int a = 1; a <= 4; ++a) EXPECT_GT(f.algorithm_starts[a], 0) << "algorithm " << a;
+    for (int a = 1; a <= kAlgorithmCount; ++a)
+      EXPECT_GT(f.algorithm_starts[a], 0) << "algorithm " << a;
     EXPECT_GT(f.quality_screens, 0);
     EXPECT_GT(f.editor_screens, 0);
     EXPECT_GT(f.files_loaded, 0);

@@ -137,10 +137,10 @@ TEST(QualityCriterion, Screens) {
   for (const ScreenCase& c : cases) {
     ScriptedConsole con{13};
     con.Write("left over from the menu");
-    Real a = -1;
-    AssessQuality(con, TableOf(kThree), 3, 2, PartitionOf(c.class_of, c.class_count), a);
+    const QualityAssessment q =
+        AssessQuality(con, TableOf(kThree), 3, 2, PartitionOf(c.class_of, c.class_count));
     EXPECT_EQ(con.KeysRead(), 1u) << c.what;
-    EXPECT_DOUBLE_EQ(a, 0.58178533083331) << c.what;
+    EXPECT_DOUBLE_EQ(q.Coefficient.A, 0.58178533083331) << c.what;
     // Rows 3, 5, 7 and 9 are empty; the screen stays as it is after the key.
     std::vector<std::string> expected(25);
     expected[0] = "Ср.расстояние :  1.75";

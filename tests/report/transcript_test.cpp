@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "algorithms/algorithm_table.h"
 #include "algorithms/algorithm_test_util.h"
 #include "console/screen_primitives.h"
 #include "input/int_field.h"
@@ -17,11 +18,11 @@ using test::kDistanceHeading;
 using test::Row;
 using test::TableOf;
 
-ReportOptions Options(ReportAlgorithm algorithm, int N, std::vector<int> prototypes = {}) {
+ReportOptions Options(const char* algorithm, int N, std::vector<int> prototypes = {}) {
   ReportOptions o;
   o.objects = N;
   o.features = 2;
-  o.algorithm = algorithm;
+  o.algorithm = AlgorithmNamed(algorithm).value();
   o.prototypes = std::move(prototypes);
   return o;
 }
@@ -58,7 +59,7 @@ struct Case {
 // the same worked examples, followed by the quality screen.
 const Case kCases[] = {
     {"threshold, the 4 x 2 example",
-     Options(ReportAlgorithm::kThreshold, 4),
+     Options("threshold", 4),
      TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}),
      {{"Пороговое расстояние:  5.00", "", kDistanceHeading, "",
        Row({{1, "1"}, {8, " 0.00"}, {70, "1"}}), Row({{1, "2"}, {8, " 1.00"}, {70, "1"}}),
@@ -67,7 +68,7 @@ const Case kCases[] = {
       {"Класс Объекты", "1     1 2", "2     3 4", "", "Пороговое расстояние:  5.00"},
       QualityScreen(" 5.83", "1.94", "0.18538", "0.01142", "0.174", "0.884")}},
     {"maximin, the 5 x 2 example",
-     Options(ReportAlgorithm::kMaximin, 5),
+     Options("maximin", 5),
      kFive,
      {{"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
        "Пороговое расстояние:  4.53", "", kDistanceHeading, Row({{8, "  1    2"}}),
@@ -91,7 +92,7 @@ const Case kCases[] = {
        Row({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}), "Классификация окончательная"},
       QualityScreen(" 6.44", "2.15", "0.20262", "0.00799", "0.195", "0.924")}},
     {"K-means from objects 1 and 3, the 5 x 2 example",
-     Options(ReportAlgorithm::kKMeans, 5, {1, 3}),
+     Options("kmeans", 5, {1, 3}),
      kFive,
      {{"Введите количество классов (2 -5): 2", "Вводите номера объектов - исходных прототипов",
        "Класс 1: 1", "Класс 2: 3", "Исходные прототипы", "Класс    Прототип",
@@ -114,7 +115,7 @@ const Case kCases[] = {
       QualityScreen(" 6.44", "2.15", "0.14310", "0.00730", "0.136", "0.903")}},
     // A drop of exactly one half opens class 2, a tie goes to object 4, a rise keeps 5.
     {"Spectrum, points 0 0 1 5 5 on a line",
-     Options(ReportAlgorithm::kSpectrum, 5),
+     Options("spectrum", 5),
      TableOf({{0, 0}, {0, 0}, {1, 0}, {5, 0}, {5, 0}}),
      {{"Ср.расстояние :  3.00", "A= 1.00 P=   2",
        "Последовательность элементов:", " 1   2   3   4   5", "", "Значение потенциальной функции:",
@@ -136,7 +137,7 @@ TEST(TranscriptScreens, EachAlgorithmScreenByScreenThenQuality) {
 TEST(TranscriptScreens, LongRunsKeepEveryPage) {
   // 41 objects, object 2 at (2, 0) and the rest at the origin: the threshold step list
   // pauses before objects 19 and 41, then the listing follows.
-  ReportOptions o = Options(ReportAlgorithm::kThreshold, 41);
+  ReportOptions o = Options("threshold", 41);
   FeatureTable table{};
   table[2][1] = 2;
   const std::vector<ScreenRows> screens = TranscriptScreens(o, table);
@@ -176,13 +177,10 @@ TEST(TranscriptConsole, KeepsTheScreenAtEachPauseWithoutItsPrompt) {
 
 TEST(TranscriptConsole, TypedKeysFirstThenOnlyPausesMayAsk) {
   TranscriptConsole con({'7', kEnter});
-  int value = 0;
-  bool esc = false;
-  ReadIntField(con, 1, 9, value, esc);
-  EXPECT_EQ(value, 7);
+  EXPECT_EQ(ReadIntField(con, 1, 9), 7);
   EXPECT_TRUE(con.Screens().empty()) << "typed answers keep no screen";
   // A field with no answer left would wait for ever: it is refused instead.
-  EXPECT_THROW(ReadIntField(con, 1, 9, value, esc), std::logic_error);
+  EXPECT_THROW(ReadIntField(con, 1, 9), std::logic_error);
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ std::unique_ptr<Session> RunWith(const std::vector<int>& keys, SharedState state
 
 TEST(MainProgram, StartsWithTheTitleThenOpensTheMenuOnItsFirstItem) {
   SharedState dirty;
-  dirty.TaskState = 2;
+  dirty.TaskState = TaskState::kClassified;
   dirty.FeatureTable[50][25] = 7;
-  dirty.EscPressed = true;
   dirty.HandEntered = true;
   dirty.MainMenuItem = 4;
 
@@ -66,9 +65,8 @@ TEST(MainProgram, StartsWithTheTitleThenOpensTheMenuOnItsFirstItem) {
 
   auto menu = RunWith({'q'}, dirty);
   EXPECT_EQ(HighlightedItem(menu->con), 1) << Dump(menu->con);
-  EXPECT_EQ(menu->state.TaskState, 0);
+  EXPECT_EQ(menu->state.TaskState, TaskState::kNoData);
   EXPECT_EQ(menu->state.FeatureTable[50][25], 0);
-  EXPECT_FALSE(menu->state.EscPressed);
   EXPECT_FALSE(menu->state.HandEntered);
   EXPECT_EQ(menu->state.MainMenuItem, 1);
 }
@@ -103,7 +101,7 @@ TEST(MainProgram, RefusesSolutionAndQualityInAFramedBox) {
     auto back = RunWith(keys);
     EXPECT_EQ(HighlightedItem(back->con), c.item) << Dump(back->con);
     EXPECT_EQ(RowText(back->con, 13), Padded(""));
-    EXPECT_EQ(back->state.TaskState, 0);
+    EXPECT_EQ(back->state.TaskState, TaskState::kNoData);
   }
 }
 

@@ -10,13 +10,13 @@ namespace {
 using test::Dump;
 using test::RowTrimmed;
 
-// The item assesses the partition of the state on its objects 1..N and features 1..M, leaves
-// the task's coefficient in the state, and changes nothing else.
+// The item assesses the partition of the state on its objects 1..N and features 1..M, shows
+// the task's coefficient, and changes nothing in the state.
 TEST(QualityItem, AssessesTheLastPartitionOfTheState) {
   SharedState state;
   state.ObjectCount = 3;
   state.FeatureCount = 2;
-  state.TaskState = 2;
+  state.TaskState = TaskState::kClassified;
   // Objects (0,0), (1,0), (0,2); an object beyond N and a feature beyond M that must not count.
   state.FeatureTable[2][1] = 1;
   state.FeatureTable[3][2] = 2;
@@ -27,7 +27,6 @@ TEST(QualityItem, AssessesTheLastPartitionOfTheState) {
   state.Partition.ClassOf[3] = 2;
   state.Partition.ClassOf[4] = 3;
   state.Partition.ClassCount = 2;
-  state.A = -1;
   const SharedState before = state;
 
   ScriptedConsole con{13};
@@ -40,10 +39,10 @@ TEST(QualityItem, AssessesTheLastPartitionOfTheState) {
   EXPECT_EQ(RowTrimmed(con, 6), "Мера близости между классами J2=0.27819") << Dump(con);
   EXPECT_EQ(RowTrimmed(con, 10), "Критерий качества J=(J1-J2)/(J1+J2)=0.205") << Dump(con);
   EXPECT_EQ(con.KeysRead(), 1u);
-  EXPECT_DOUBLE_EQ(state.A, 0.58178533083331);
+  EXPECT_EQ(RowTrimmed(con, 2), "A= 0.58 P=   2") << Dump(con);
   EXPECT_EQ(state.FeatureTable, before.FeatureTable);
   EXPECT_EQ(state.Partition, before.Partition);
-  EXPECT_EQ(state.TaskState, 2);
+  EXPECT_EQ(state.TaskState, TaskState::kClassified);
 }
 
 }  // namespace

@@ -37,9 +37,8 @@ SharedState FiveObjectTask() {
   state.FeatureTable = TableOf({{0, 0}, {0, 1}, {8, 0}, {4, 6}, {9, 1}});
   state.ObjectCount = 5;
   state.FeatureCount = 2;
-  state.TaskState = 1;
+  state.TaskState = TaskState::kDataEntered;
   state.Partition = PartitionOf({3, 3, 1, 2, 1}, 3);
-  state.A = 0.5;
   return state;
 }
 
@@ -66,7 +65,7 @@ TEST(RunSolution, EachAlgorithmLeavesItsPartitionAndTaskStateTwo) {
     SharedState state = FiveObjectTask();
     RunSolution(con, state);
     EXPECT_EQ(con.KeysLeft(), 0u);
-    EXPECT_EQ(state.TaskState, 2);
+    EXPECT_EQ(state.TaskState, TaskState::kClassified);
     EXPECT_EQ(state.Partition, c.partition);
   }
 }
@@ -76,15 +75,19 @@ TEST(RunSolution, SpectrumRunsWithTheSharedCoefficient) {
   state.FeatureTable = TableOf({{1, 1}, {4, 5}});
   state.ObjectCount = 2;
   state.FeatureCount = 2;
-  state.TaskState = 2;
+  state.TaskState = TaskState::kClassified;
   ScriptedConsole con;
   con.AddKeys(Keys({test::kUp, kEnterKey, AnyKeys(1)}));
   RunSolution(con, state);
   EXPECT_EQ(con.KeysLeft(), 0u);
-  EXPECT_EQ(state.TaskState, 2);
-  // Two objects: one class of both; A is a third of their distance 5.
+  EXPECT_EQ(state.TaskState, TaskState::kClassified);
+  // Two objects: one class of both.
   EXPECT_EQ(state.Partition, PartitionOf({1, 1}, 1));
-  EXPECT_NEAR(state.A, 5.0 / 3, 1e-12);
+  // A is a third of their distance 5, as the screen shows at the pause.
+  ScriptedConsole paused;
+  paused.AddKeys(Keys({test::kUp, kEnterKey}));
+  EXPECT_THROW(RunSolution(paused, state), ScriptExhausted);
+  EXPECT_EQ(test::RowTrimmed(paused, 2), "A= 1.67 P=   2") << Dump(paused);
 }
 
 TEST(RunSolution, AlgorithmsDrawWhiteOnBlack) {
@@ -107,9 +110,10 @@ TEST(RunSolution, EscInTheMenuOrAtAKMeansPromptChangesNothing) {
       {"Esc at the class count", Keys({test::kDown, test::kDown, kEnterKey, Text("3\x1b")})},
       {"Esc at a prototype", Keys({test::kUp, test::kUp, kEnterKey, Text("2\r4\r\x1b")})},
   };
-  for (const int task_state : {1, 2}) {
+  for (const TaskState task_state : {TaskState::kDataEntered, TaskState::kClassified}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + ", task state " + std::to_string(task_state));
+      SCOPED_TRACE(std::string(c.what) + ", task state " +
+                   std::to_string(static_cast<int>(task_state)));
       ScriptedConsole con;
       con.AddKeys(c.keys);
       SharedState state = FiveObjectTask();
@@ -120,7 +124,6 @@ TEST(RunSolution, EscInTheMenuOrAtAKMeansPromptChangesNothing) {
       EXPECT_EQ(state.TaskState, task_state);
       EXPECT_EQ(state.Partition, before.Partition);
       EXPECT_EQ(state.FeatureTable, before.FeatureTable);
-      EXPECT_EQ(state.A, before.A);
     }
   }
 }

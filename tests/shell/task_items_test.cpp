@@ -44,7 +44,7 @@ SharedState Classified() {
   state.FeatureCount = 3;
   state.FeatureTable[1][1] = 7;
   state.FeatureTable[5][3] = -2;
-  state.TaskState = 2;
+  state.TaskState = TaskState::kClassified;
   state.HandEntered = true;
   state.Partition.ClassCount = 2;
   state.Partition.ClassOf[1] = 2;
@@ -96,9 +96,10 @@ TEST(NewTask, EscAtACountPromptChangesNothing) {
     EXPECT_EQ(state.ObjectCount, 5);
     EXPECT_EQ(state.FeatureCount, 3);
     EXPECT_EQ(state.FeatureTable, Classified().FeatureTable);
-    EXPECT_EQ(state.TaskState, 2);
+    EXPECT_EQ(state.TaskState, TaskState::kClassified);
     EXPECT_TRUE(state.HandEntered);
-    EXPECT_TRUE(state.EscPressed);
+    EXPECT_EQ(RowText(item->con, 8).find("Данные вводятся из файла"), std::string::npos)
+        << "the file question never follows an Esc";
     EXPECT_EQ(state.Partition, Classified().Partition);
   }
 }
@@ -117,7 +118,7 @@ TEST(NewTask, NewCountsWithoutNewDataKeepTheTableButNoPartitionToAssess) {
       {Keys({TextKeys("50\r25\r"), {'n', ' '}}), 50, 25, true},
   };
   for (const Case& c : cases) {
-    for (int before : {0, 1, 2}) {
+    for (TaskState before : {TaskState::kNoData, TaskState::kDataEntered, TaskState::kClassified}) {
       SharedState start = Classified();
       start.TaskState = before;
       auto item = RunItem(RunNewTask, c.keys, start);
@@ -126,7 +127,9 @@ TEST(NewTask, NewCountsWithoutNewDataKeepTheTableButNoPartitionToAssess) {
       EXPECT_EQ(state.ObjectCount, c.n);
       EXPECT_EQ(state.FeatureCount, c.m);
       EXPECT_FALSE(state.HandEntered) << "the table no longer belongs to the counts";
-      EXPECT_EQ(state.TaskState, before == 2 ? 1 : before) << c.n << "x" << c.m;
+      EXPECT_EQ(state.TaskState,
+                before == TaskState::kClassified ? TaskState::kDataEntered : before)
+          << c.n << "x" << c.m;
       if (c.table_cleared) {
         EXPECT_TRUE(AllZero(state.FeatureTable));
       } else {
@@ -157,7 +160,7 @@ TEST(NewTask, HandEntryOpensTheEditorUpToNineByEight) {
   EXPECT_EQ(done->state.ObjectCount, 9);
   EXPECT_EQ(done->state.FeatureCount, 8);
   EXPECT_TRUE(done->state.HandEntered);
-  EXPECT_EQ(done->state.TaskState, 1);
+  EXPECT_EQ(done->state.TaskState, TaskState::kDataEntered);
   EXPECT_TRUE(AllZero(done->state.FeatureTable));
 }
 
@@ -173,13 +176,13 @@ TEST(NewTask, DataFromAFile) {
       {Keys({TextKeys("3\r2\ryy/no/such/file\r"), {' '}}), 0, 0},
   };
   for (const Case& c : cases) {
-    for (int before : {0, 2}) {
+    for (TaskState before : {TaskState::kNoData, TaskState::kClassified}) {
       SharedState start = Classified();
       start.TaskState = before;
       auto item = RunItem(RunNewTask, c.keys, start);
       ASSERT_TRUE(item->returned) << Dump(item->con);
       const SharedState& state = item->state;
-      EXPECT_EQ(state.TaskState, 1) << "whatever the loader read";
+      EXPECT_EQ(state.TaskState, TaskState::kDataEntered) << "whatever the loader read";
       EXPECT_FALSE(state.HandEntered);
       EXPECT_EQ(state.FeatureTable[1][1], c.first);
       EXPECT_EQ(state.FeatureTable[3][2], c.last);
@@ -196,13 +199,14 @@ TEST(DataItem, ActsOnlyOnATableTypedInForTheCounts) {
   EXPECT_TRUE(nothing->returned);
   EXPECT_EQ(nothing->con.KeysRead(), 0u);
   EXPECT_EQ(test::Screen(nothing->con), std::vector<std::string>(25, ""));
-  EXPECT_EQ(nothing->state.TaskState, 2);
+  EXPECT_EQ(nothing->state.TaskState, TaskState::kClassified);
 
   auto reopened = RunItem(RunData, {kEsc}, Classified());
   ASSERT_TRUE(reopened->returned);
   EXPECT_EQ(RowText(reopened->con, 6), Padded("О    1   │ 7.00  │       │")) << Dump(reopened->con);
   EXPECT_EQ(RowText(reopened->con, 14), Padded("     5   │       │       │ -2.00"));
-  EXPECT_EQ(reopened->state.TaskState, 1) << "a classification made before no longer counts";
+  EXPECT_EQ(reopened->state.TaskState, TaskState::kDataEntered)
+      << "a classification made before no longer counts";
   EXPECT_EQ(reopened->state.FeatureTable, Classified().FeatureTable);
 }
 

@@ -1,0 +1,52 @@
+#include "algorithms/algorithm_table.h"
+
+#include "console/screen_primitives.h"
+
+namespace ct {
+
+namespace {
+
+const Partition& FinalPartitionOf(const ThresholdRun& run) {
+  return run.partition;
+}
+const Partition& FinalPartitionOf(const MaximinRun& run) {
+  return run.partition;
+}
+const Partition& FinalPartitionOf(const KMeansRun& run) {
+  return run.partition;
+}
+const Partition& FinalPartitionOf(const SpectrumRun& run) {
+  return run.Classes;
+}
+
+}  // namespace
+
+const AlgorithmEntry& AlgorithmAt(int number) {
+  return kAlgorithms[static_cast<std::size_t>(number - 1)];
+}
+
+std::optional<int> AlgorithmNamed(std::string_view report_name) {
+  for (int number = 1; number <= kAlgorithmCount; ++number)
+    if (AlgorithmAt(number).report_name == report_name) return number;
+  return std::nullopt;
+}
+
+std::string_view AlgorithmTitle(const AlgorithmEntry& entry) {
+  std::string_view title = entry.menu_text;
+  title.remove_prefix(title.find_first_not_of(' '));
+  title.remove_suffix(title.size() - 1 - title.find_last_not_of(' '));
+  return title;
+}
+
+std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& entry,
+                                            const FeatureTable& table, int N, int M) {
+  SetColors(con, kWhite, kBlack);
+  return entry.run(con, table, N, M);
+}
+
+const Partition& FinalPartition(const AlgorithmResult& result) {
+  return std::visit([](const auto& run) -> const Partition& { return FinalPartitionOf(run); },
+                    result);
+}
+
+}  // namespace ct
