@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kNumericRounds = 41;
 constexpr int kTimedRuns = 31;
+// Start-up is held to a ratio of two medians of a few milliseconds each: more runs steady it.
+constexpr int kStartUpRuns = 51;
 constexpr double kMemoryLimitKiB = 8 * 1024;
 
 struct Row {
@@ -53,11 +55,10 @@ void Print(const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     const std::string target =
         row.target ? (row.below ? "< " : "<= ") + Format("%g", *row.target) : "-";
-    std::printf("%-46s %11s %19s %26s %6.2f %7s  %s\n", row.figure.c_str(), row.measured.c_str(),
-                row.spread.c_str(), row.beside.c_str(), row.ratio, target.c_str(),
-                !row.target ? "-"
-                : row.Met() ? "yes"
-                            : "NO");
+    const std::string ratio = row.beside.empty() ? "-" : Format("%.2f", row.ratio);
+    const char* met = !row.target ? "-" : row.Met() ? "yes" : "NO";
+    std::printf("%-46s %11s %19s %26s %6s %7s  %s\n", row.figure.c_str(), row.measured.c_str(),
+                row.spread.c_str(), row.beside.c_str(), ratio.c_str(), target.c_str(), met);
   }
 }
 
@@ -156,8 +157,8 @@ void AddTerminalRows(std::vector<Row>& rows) {
   AddByteRow(rows, "bytes, a digit typed in the feature table", DigitBytes(programs), "least",
              std::nullopt);
 
-  std::fprintf(stderr, "start-up, %d runs each ...\n", kTimedRuns);
-  const TimedRuns start_up = StartUp(programs, kTimedRuns);
+  std::fprintf(stderr, "start-up, %d runs each ...\n", kStartUpRuns);
+  const TimedRuns start_up = StartUp(programs, kStartUpRuns);
   const double bare_ms = SpreadOf(start_up.yardstick_ms).median;
   rows.push_back(MsRow("start-up to the last byte of the title", start_up.program_ms,
                        Format("%.2f ms bare screen", bare_ms), bare_ms, 1.2));
@@ -195,8 +196,10 @@ int Run(int argc, char** argv) {
   if (terminal) AddTerminalRows(rows);
 
   std::printf("cluster-tutor benchmark: tasks of 50 x 25, TERM=xterm-256color 80 x 25\n");
-  std::printf("times: median and min - max of %d interleaved rounds (numerics) or %d runs\n",
-              kNumericRounds, kTimedRuns);
+  std::printf(
+      "times: median and min - max of %d interleaved rounds (numerics), %d runs of each"
+      " program in turns (start-up), %d runs (the rest)\n",
+      kNumericRounds, kStartUpRuns, kTimedRuns);
   Print(rows);
   std::printf("cores: %u\n", std::thread::hardware_concurrency());
   bool all_met = true;
