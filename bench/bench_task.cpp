@@ -14,20 +14,21 @@ namespace {
 // A fixed linear congruential sequence: the task is the same on every machine and run.
 class Sequence {
  public:
+  explicit Sequence(std::uint64_t seed) : state_(seed) {}
   int Below(int bound) {
     state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
     return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(bound));
   }
 
  private:
-  std::uint64_t state_ = 20240607;
+  std::uint64_t state_;
 };
 
 constexpr int kCentres = 5;
 
-// Every value in hundredths: a centre coordinate of 0.00..10.00 and a spread of +-2.00.
-OneBased<OneBased<int, kFeatures>, kObjects> Hundredths() {
-  Sequence sequence;
+// Every value in hundredths: a centre coordinate of 0.00..10.00 and the shape's spread.
+OneBased<OneBased<int, kFeatures>, kObjects> Hundredths(const TaskShape& shape) {
+  Sequence sequence(shape.seed);
   OneBased<OneBased<int, kFeatures>, kCentres> centres{};
   for (int c = 1; c <= kCentres; ++c)
     for (int k = 1; k <= kFeatures; ++k) centres[c][k] = sequence.Below(1001);
@@ -35,7 +36,7 @@ OneBased<OneBased<int, kFeatures>, kObjects> Hundredths() {
   for (int i = 1; i <= kObjects; ++i) {
     const int centre = 1 + sequence.Below(kCentres);
     for (int k = 1; k <= kFeatures; ++k)
-      values[i][k] = centres[centre][k] + sequence.Below(401) - 200;
+      values[i][k] = centres[centre][k] + sequence.Below(2 * shape.spread + 1) - shape.spread;
   }
   return values;
 }
@@ -50,8 +51,8 @@ std::string ValueText(int hundredths) {
 
 }  // namespace
 
-std::string TaskFileText() {
-  const auto values = Hundredths();
+std::string TaskFileText(const TaskShape& shape) {
+  const auto values = Hundredths(shape);
   std::string text;
   for (int i = 1; i <= kObjects; ++i) {
     for (int k = 1; k <= kFeatures; ++k) {
@@ -63,8 +64,8 @@ std::string TaskFileText() {
   return text;
 }
 
-FeatureTable TaskTable() {
-  std::istringstream in(TaskFileText());
+FeatureTable TaskTable(const TaskShape& shape) {
+  std::istringstream in(TaskFileText(shape));
   FeatureTable table{};
   for (int i = 1; i <= kObjects; ++i) {
     for (int k = 1; k <= kFeatures; ++k) {

@@ -27,20 +27,11 @@ std::vector<int> CodesOf(e2e::Key key) {
       return {13};
     case e2e::Key::kEsc:
       return {27};
+    case e2e::Key::kBackspace:
+      return {8};
     default:
       throw std::logic_error("a key the benchmark scripts do not use");
   }
-}
-
-// ESC [ row ; col H, the cursor address of an xterm.
-std::size_t CursorMoveBytes(int col, int row) {
-  return ("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H").size();
-}
-
-// ESC [ fg ; bg m: 30-37 or 90-97 for the text colour, 40-47 for the background.
-std::size_t ColourChangeBytes(const Cell& cell) {
-  const int fg = cell.fg < 8 ? 30 + cell.fg : 90 + cell.fg - 8;
-  return ("\x1b[" + std::to_string(fg) + ";" + std::to_string(40 + cell.bg % 8) + "m").size();
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ Script TypedLines(const std::vector<std::string>& lines) {
   return script;
 }
 
-Screen ModelScreen(const Script& script) {
+ScreenView ModelView(const Script& script) {
   ScriptedConsole con;
   for (const Press& press : script) {
     if (press.encoded) {
@@ -82,37 +73,25 @@ Screen ModelScreen(const Script& script) {
   } catch (const ScriptExhausted&) {
     // The program waits for the key after the script: this is the screen it shows then.
   }
-  Screen screen;
+  ScreenView view;
   for (int row = 1; row <= Console::kHeight; ++row)
     for (int col = 1; col <= Console::kWidth; ++col)
-      screen[row - 1][col - 1] = con.CellAt(col, row);
-  return screen;
+      view.cells[row - 1][col - 1] = con.CellAt(col, row);
+  view.cursor_col = con.ScreenCursorColumn();
+  view.cursor_row = con.ScreenCursorRow();
+  view.cursor_visible = con.CursorVisible();
+  view.tones = static_cast<int>(con.Tones().size());
+  return view;
+}
+
+Screen ModelScreen(const Script& script) {
+  return ModelView(script).cells;
 }
 
 std::string RowText(const Screen& screen, int row) {
   std::string text;
   for (const Cell& cell : screen[row - 1]) AppendUtf8(text, cell.ch);
   return text;
-}
-
-std::size_t MinimalBytes(const Screen& before, const Screen& after) {
-  std::size_t bytes = 0;
-  for (int row = 1; row <= Console::kHeight; ++row) {
-    bool in_run = false;
-    for (int col = 1; col <= Console::kWidth; ++col) {
-      const Cell& cell = after[row - 1][col - 1];
-      if (cell == before[row - 1][col - 1]) {
-        in_run = false;
-        continue;
-      }
-      if (!in_run) bytes += CursorMoveBytes(col, row) + ColourChangeBytes(cell);
-      in_run = true;
-      std::string text;
-      AppendUtf8(text, cell.ch);
-      bytes += text.size();
-    }
-  }
-  return bytes;
 }
 
 }  // namespace ct::bench

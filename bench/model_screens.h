@@ -31,11 +31,17 @@ using Screen = std::array<std::array<Cell, Console::kWidth>, Console::kHeight>;
 // The screen of the main program, on the scripted console, at the wait that follows the
 // last key of the script (or at its end, when the script leaves the program).
 Screen ModelScreen(const Script& script);
+
+// The same screen with its cursor, and the tones sounded on the way there.
+struct ScreenView {
+  Screen cells;
+  int cursor_col = 1;
+  int cursor_row = 1;
+  bool cursor_visible = true;
+  int tones = 0;
+};
+ScreenView ModelView(const Script& script);
 // Row 1..25 as UTF-8.
 std::string RowText(const Screen& screen, int row);
-
-// For every run of cells of one row that differ between the screens: one cursor move to
-// its first cell, one change to that cell's colours, and the UTF-8 bytes of its characters.
-std::size_t MinimalBytes(const Screen& before, const Screen& after);
 
 }  // namespace ct::bench

@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
 
 #include "algorithms/kmeans.h"
 #include "algorithms/maximin.h"
@@ -10,6 +13,7 @@
 #include "algorithms/threshold.h"
 #include "bench_task.h"
 #include "measures/potential.h"
+#include "plain_loops.h"
 #include "quality/quality_criterion.h"
 
 namespace ct::bench {
@@ -18,89 +22,119 @@ namespace {
 
 constexpr int N = kObjects;
 constexpr int M = kFeatures;
+// A sample times this long a batch of computations, so that the clock's own cost vanishes.
+constexpr double kSampleSeconds = 0.002;
 
-const FeatureTable& Table() {
-  static const FeatureTable table = TaskTable();
-  return table;
-}
+using Clock = std::chrono::steady_clock;
 
-// Keeps the result from the optimiser and gives back the passes it took.
-template <typename Result>
-int Kept(const Result& result, int passes) {
-  benchmark::DoNotOptimize(result);
-  return passes;
-}
-
-template <typename Run>
-int Passes(const Run& run) {
-  return static_cast<int>(run.passes.size());
-}
-
-// `compute` runs once an iteration and returns the passes it made.
-template <typename Compute>
-void Register(const char* name, Compute compute) {
-  benchmark::RegisterBenchmark(name,
-                               [compute](benchmark::State& state) {
-                                 int passes = 0;
-                                 for (auto _ : state) passes = compute();
-                                 state.counters["passes"] = passes;
-                               })
-      ->Unit(benchmark::kMicrosecond)
-      ->MinTime(0.1)
-      ->Repetitions(7)
-      ->ReportAggregatesOnly(true);
-}
-
-// Keeps the median of each benchmark's repetitions and prints nothing: the figures go into
-// the one table at the end.
-class Collector : public benchmark::BenchmarkReporter {
- public:
-  explicit Collector(std::map<std::string, NumericFigure>& figures) : figures_(figures) {}
-  bool ReportContext(const Context&) override { return true; }
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-      NumericFigure& figure = figures_[run.run_name.function_name];
-      figure.microseconds = run.GetAdjustedRealTime();
-      if (const auto passes = run.counters.find("passes"); passes != run.counters.end())
-        figure.passes = static_cast<int>(passes->second.value + 0.5);
-    }
-  }
-
- private:
-  std::map<std::string, NumericFigure>& figures_;
+struct Entry {
+  std::string name;
+  std::function<void()> compute;
+  long batch = 1;
 };
+
+double SecondsOf(const std::function<void()>& compute, long batch) {
+  const Clock::time_point start = Clock::now();
+  for (long i = 0; i < batch; ++i) compute();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+template <typename Result>
+void Keep(const Result& result) {
+  benchmark::DoNotOptimize(result);
+  benchmark::ClobberMemory();
+}
+
+void CheckSame(const char* what, const Partition& real, int real_passes, const PlainRun& plain) {
+  if (real.ClassCount != plain.partition.ClassCount || real_passes != plain.passes)
+    throw std::logic_error(std::string("the plain loop of ") + what + " does other work");
+  for (int i = 1; i <= N; ++i)
+    if (real.ClassOf[i] != plain.partition.ClassOf[i])
+      throw std::logic_error(std::string("the plain loop of ") + what + " does other work");
+}
 
 }  // namespace
 
-void RegisterNumericBenchmarks() {
-  Register("potentials", [A = ComputePotentialCoefficient(Table(), N, M).A] {
-    Real sum = 0;
-    for (int a = 1; a <= N; ++a)
-      for (int b = a + 1; b <= N; ++b) sum += Potential(Table(), M, A, a, b);
-    return Kept(sum, 1);
-  });
-  // The threshold algorithm places every object once: one pass.
-  Register("threshold", [] { return Kept(ComputeThreshold(Table(), N, M), 1); });
-  Register("maximin", [] {
-    const MaximinRun run = ComputeMaximin(Table(), N, M);
-    return Kept(run, Passes(run));
-  });
-  Register("kmeans", [answers = TaskKMeansAnswers()] {
-    const KMeansRun run = ComputeKMeans(Table(), N, M, answers);
-    return Kept(run, Passes(run));
-  });
-  Register("spectrum", [] { return Kept(ComputeSpectrum(Table(), N, M), 1); });
-  // The partition assessed is the K-means one: five classes of the task.
-  Register("quality", [partition = ComputeKMeans(Table(), N, M, TaskKMeansAnswers()).partition] {
-    return Kept(ComputeQuality(Table(), N, M, partition), 1);
-  });
+Spread SpreadOf(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  const double median =
+      values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return {values.front(), median, values.back()};
 }
 
-std::map<std::string, NumericFigure> RunNumericBenchmarks() {
+double RatioOfRounds(const NumericFigure& figure, const NumericFigure& yardstick) {
+  std::vector<double> ratios;
+  for (std::size_t r = 0; r < figure.microseconds.size() && r < yardstick.microseconds.size(); ++r)
+    ratios.push_back(figure.microseconds[r] / yardstick.microseconds[r]);
+  return SpreadOf(ratios).median;
+}
+
+std::map<std::string, NumericFigure> MeasureNumerics(int rounds) {
   std::map<std::string, NumericFigure> figures;
-  Collector collector(figures);
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  std::vector<Entry> entries;
+  const auto add = [&](const std::string& name, int passes, std::function<void()> compute) {
+    figures[name].passes = passes;
+    entries.push_back({name, std::move(compute)});
+  };
+
+  static const FeatureTable table = TaskTable();
+  static const PlainTask plain(table, N, M);
+  const Real A = ComputePotentialCoefficient(table, N, M).A;
+  add("potentials", 1, [A] {
+    Real sum = 0;
+    for (int a = 1; a <= N; ++a)
+      for (int b = a + 1; b <= N; ++b) sum += Potential(table, M, A, a, b);
+    Keep(sum);
+  });
+  add("potentials plain", 1, [A] { Keep(PlainPotentialSum(plain, A)); });
+  add("spectrum", 1, [] { Keep(ComputeSpectrum(table, N, M)); });
+  // The partition assessed is the K-means one: five classes of the task.
+  static const Partition partition = ComputeKMeans(table, N, M, TaskKMeansAnswers()).partition;
+  add("quality", 1, [] { Keep(ComputeQuality(table, N, M, partition)); });
+
+  static const FeatureTable seven = TaskTable(kSevenPassTask);
+  static const PlainTask plain_seven(seven, N, M);
+  for (const auto& [suffix, t, p] :
+       {std::tuple{"/task", &table, &plain}, std::tuple{"/7 passes", &seven, &plain_seven}}) {
+    const FeatureTable& data = *t;
+    const PlainTask& plain_data = *p;
+    const KMeansAnswers answers = TaskKMeansAnswers();
+    const ThresholdRun threshold = ComputeThreshold(data, N, M);
+    CheckSame("threshold", threshold.partition, 1, PlainThreshold(plain_data));
+    const MaximinRun maximin = ComputeMaximin(data, N, M);
+    const int maximin_passes = static_cast<int>(maximin.passes.size());
+    CheckSame("maximin", maximin.partition, maximin_passes, PlainMaximin(plain_data));
+    const KMeansRun kmeans = ComputeKMeans(data, N, M, answers);
+    const int kmeans_passes = static_cast<int>(kmeans.passes.size());
+    CheckSame("K-means", kmeans.partition, kmeans_passes, PlainKMeans(plain_data, answers));
+    if (t == &seven && kmeans_passes != 7)
+      throw std::logic_error("the wider task no longer takes K-means 7 passes");
+
+    const std::string s = suffix;
+    add("threshold" + s, 1, [&data] { Keep(ComputeThreshold(data, N, M)); });
+    add("threshold plain" + s, 1, [&plain_data] { Keep(PlainThreshold(plain_data)); });
+    add("maximin" + s, maximin_passes, [&data] { Keep(ComputeMaximin(data, N, M)); });
+    add("maximin plain" + s, maximin_passes, [&plain_data] { Keep(PlainMaximin(plain_data)); });
+    add("kmeans" + s, kmeans_passes,
+        [&data, answers] { Keep(ComputeKMeans(data, N, M, answers)); });
+    add("kmeans plain" + s, kmeans_passes,
+        [&plain_data, answers] { Keep(PlainKMeans(plain_data, answers)); });
+  }
+
+  // Batches long enough for a sample, found once, on warm code and caches.
+  for (Entry& entry : entries) {
+    while (SecondsOf(entry.compute, entry.batch) < kSampleSeconds) entry.batch *= 2;
+  }
+  for (int round = 0; round < rounds; ++round) {
+    // Each round starts at another figure, so that none is always first after a pause.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& entry = entries[(i + static_cast<std::size_t>(round)) % entries.size()];
+      const double seconds = SecondsOf(entry.compute, entry.batch);
+      figures[entry.name].microseconds.push_back(seconds * 1e6 / static_cast<double>(entry.batch));
+    }
+  }
   return figures;
 }
 

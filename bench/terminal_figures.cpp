@@ -1,5 +1,7 @@
 #include "terminal_figures.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 #include "console/utf8.h"
 #include "model_screens.h"
@@ -22,12 +23,6 @@ using e2e::Key;
 double NowMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Text and background of every cell as the model has them; the text colour wherever a
@@ -46,12 +41,12 @@ bool Shows(const e2e::VtermTerminal& term, const Screen& screen) {
   return true;
 }
 
-// The real program in a fresh 80 x 25 pseudo-terminal, timed from its start.
+// A program in a fresh 80 x 25 pseudo-terminal, timed from its start.
 class Session {
  public:
-  explicit Session(const std::string& program) {
+  explicit Session(const std::string& program, const std::string& argument = "") {
     start_ms_ = NowMs();
-    term_.Start(program);
+    term_.Start(program, argument);
   }
 
   void Press(const bench::Press& press) {
@@ -90,6 +85,29 @@ class Session {
     }
   }
 
+  // One press, the screen it leads to and the quiet after it: how long from the press to
+  // the last byte, in ms.
+  double TimePress(const bench::Press& press, const Screen& after) {
+    WaitQuiet();
+    const double sent = NowMs();
+    Press(press);
+    WaitUntilShown(after);
+    WaitQuiet();
+    return last_output_ms_ - sent;
+  }
+
+  // What an encoder starts from: the terminal's cursor and pen as they are now.
+  TerminalStart State() const {
+    TerminalStart start;
+    start.cursor_col = term_.CursorColumn();
+    start.cursor_row = term_.CursorRow();
+    start.cursor_visible = term_.CursorVisible();
+    start.pen_fg = term_.PenForeground();
+    start.pen_bg = term_.PenBackground();
+    start.pen_reverse = term_.PenReverse();
+    return start;
+  }
+
   std::size_t BytesSoFar() const { return term_.Output().size(); }
   // When the last output arrived, counted from the start.
   double LastOutputMs() const { return last_output_ms_ - start_ms_; }
@@ -116,6 +134,12 @@ bool ShowsMainMenu(const Screen& screen) {
 
 void Append(Script& script, const Script& more) {
   script.insert(script.end(), more.begin(), more.end());
+}
+
+Script Joined(const Script& first, const Script& second) {
+  Script script = first;
+  Append(script, second);
+  return script;
 }
 
 // Any key at each pause until the main menu is back.
@@ -145,19 +169,35 @@ Script ChooseAlgorithm(int item) {
   return script;
 }
 
+// The task loaded and the main menu on "Решение".
+Script AtSolution(const std::string& task_file) {
+  return Joined(LoadTask(task_file), {KeyPress(Key::kRight), KeyPress(Key::kRight)});
+}
+
+// Past the title, a task of 3 x 2 to be typed in: the editor's table waits for its first
+// value.
+Script InTheEditor() {
+  Script script = {KeyPress(Key::kEnter), KeyPress(Key::kEnter)};
+  Append(script, TypedLines({"3", "2"}));
+  script.push_back(Typed("N"));
+  return script;
+}
+
 ByteFigure BytesOfLastPress(const Programs& programs, const Script& script) {
   const Script before(script.begin(), script.end() - 1);
   Session session(programs.program);
   session.Drive(before);
   session.WaitQuiet();
-  const std::size_t start = session.BytesSoFar();
+  const TerminalStart start = session.State();
+  const std::size_t from = session.BytesSoFar();
   session.Press(script.back());
-  const Screen after = ModelScreen(script);
-  session.WaitUntilShown(after);
+  const ScreenView was = ModelView(before);
+  const ScreenView after = ModelView(script);
+  session.WaitUntilShown(after.cells);
   session.WaitQuiet();
   ByteFigure figure;
-  figure.sent = session.BytesSoFar() - start;
-  figure.minimal = MinimalBytes(ModelScreen(before), after);
+  figure.sent = session.BytesSoFar() - from;
+  figure.bound = LeastBytes(*programs.strings, was.cells, after, start, after.tones - was.tones);
   return figure;
 }
 
@@ -183,6 +223,37 @@ long ChildPeakKiB() {
   throw std::runtime_error("the program's process is not found");
 }
 
+// The screens a cycle of presses shows, each after its press, worked out once: the cycle
+// is repeated and shows the same screens every time.
+std::vector<Screen> ScreensOf(const Script& prefix, const Script& cycle) {
+  std::vector<Screen> screens;
+  Script script = prefix;
+  for (const Press& press : cycle) {
+    script.push_back(press);
+    screens.push_back(ModelScreen(script));
+  }
+  return screens;
+}
+
+// The cycle again and again, timing the presses marked in `timed`, until there are `runs`
+// times.
+std::vector<double> TimeInCycles(Session& session, const Script& prefix, const Script& cycle,
+                                 const std::vector<bool>& timed, int runs) {
+  const std::vector<Screen> screens = ScreensOf(prefix, cycle);
+  std::vector<double> ms;
+  while (static_cast<int>(ms.size()) < runs) {
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+      if (timed[i] && static_cast<int>(ms.size()) < runs) {
+        ms.push_back(session.TimePress(cycle[i], screens[i]));
+      } else {
+        session.Press(cycle[i]);
+        session.WaitUntilShown(screens[i]);
+      }
+    }
+  }
+  return ms;
+}
+
 }  // namespace
 
 ByteFigure ArrowBytes(const Programs& programs) {
@@ -190,37 +261,129 @@ ByteFigure ArrowBytes(const Programs& programs) {
 }
 
 ByteFigure ThresholdScreenBytes(const Programs& programs, int page) {
-  Script script = LoadTask(programs.task_file);
-  Append(script, {KeyPress(Key::kRight), KeyPress(Key::kRight)});
-  Append(script, ChooseAlgorithm(1));
+  Script script = Joined(AtSolution(programs.task_file), ChooseAlgorithm(1));
   for (int next = 2; next <= page; ++next) script.push_back(KeyPress(Key::kEnter));
   return BytesOfLastPress(programs, script);
 }
 
-StartUpFigure StartUp(const Programs& programs, int runs) {
+ByteFigure ResizeBytes(const Programs& programs) {
+  const Script to_menu = {KeyPress(Key::kEnter)};
+  Session session(programs.program);
+  session.Drive(to_menu);
+  session.WaitQuiet();
+  TerminalStart start = session.State();
+  // What the terminal shows and where its cursor stands after a resize is its own affair.
+  start.cursor_col.reset();
+  start.cursor_row.reset();
+  const std::size_t from = session.BytesSoFar();
+  session.Terminal().Resize(100, 30);
+  const ScreenView menu = ModelView(to_menu);
+  session.WaitUntilShown(menu.cells);
+  session.WaitQuiet();
+  ByteFigure figure;
+  figure.sent = session.BytesSoFar() - from;
+  figure.bound = LeastBytes(*programs.strings, std::nullopt, menu, start, 0);
+  return figure;
+}
+
+ByteFigure DigitBytes(const Programs& programs) {
+  return BytesOfLastPress(programs, Joined(InTheEditor(), {Typed("5")}));
+}
+
+TimedRuns StartUp(const Programs& programs, int runs) {
   const Screen title = ModelScreen({});
-  std::vector<double> program_ms, minimal_ms;
+  std::string rows;
+  for (int row = 1; row <= Console::kHeight; ++row) {
+    for (const Cell& cell : title[row - 1])
+      if (cell.fg != 15 || cell.bg != 0)
+        throw std::logic_error("the title is no longer white on black all over");
+    rows += RowText(title, row) + (row < Console::kHeight ? "\n" : "");
+  }
+  TimedRuns times;
   // The two programs take turns, so that a change in the machine's load meets both alike.
   for (int run = 0; run < runs; ++run) {
-    {
-      Session session(programs.program);
+    for (const bool program : {true, false}) {
+      Session session(program ? programs.program : programs.bare_screen, program ? "" : rows);
       session.WaitUntilShown(title);
-      program_ms.push_back(session.LastOutputMs());
+      session.WaitQuiet();
+      (program ? times.program_ms : times.yardstick_ms).push_back(session.LastOutputMs());
     }
-    e2e::VtermTerminal term;
-    const double start = NowMs();
-    term.Start(programs.minimal_curses);
-    const e2e::Exit end = term.WaitExit();
-    if (!end.exited || end.code != 0)
-      throw std::runtime_error("the minimal curses program failed:" + term.Dump());
-    minimal_ms.push_back(NowMs() - start);
   }
-  return {Median(program_ms), Median(minimal_ms), runs};
+  return times;
+}
+
+KeyTimes KeyLatencies(const Programs& programs, int runs) {
+  KeyTimes times;
+  {
+    const Script prefix = {KeyPress(Key::kEnter)};
+    Session session(programs.program);
+    session.Drive(prefix);
+    // Five arrows go round the menu's five items; each is timed.
+    const Script cycle(5, KeyPress(Key::kRight));
+    times.arrow_ms = TimeInCycles(session, prefix, cycle, std::vector<bool>(5, true), runs);
+  }
+  {
+    const Script prefix = AtSolution(programs.task_file);
+    Session session(programs.program);
+    session.Drive(prefix);
+    // The threshold algorithm from the menu, its first page, then Enter at each pause until
+    // the menu is back; the Enter at the first page's pause is timed.
+    Script cycle = ChooseAlgorithm(1);
+    const std::size_t timed_at = cycle.size();  // the press after these: Enter at page 1
+    Script to_menu = Joined(prefix, cycle);
+    to_menu.push_back(KeyPress(Key::kEnter));
+    ThroughPausesToMenu(to_menu);
+    cycle.assign(to_menu.begin() + static_cast<long>(prefix.size()), to_menu.end());
+    std::vector<bool> timed(cycle.size(), false);
+    timed[timed_at] = true;
+    times.enter_ms = TimeInCycles(session, prefix, cycle, timed, runs);
+  }
+  {
+    const Script prefix = InTheEditor();
+    Session session(programs.program);
+    session.Drive(prefix);
+    times.digit_ms =
+        TimeInCycles(session, prefix, {Typed("5"), KeyPress(Key::kBackspace)}, {true, false}, runs);
+  }
+  return times;
+}
+
+ReportRuns ReportProgram(const Programs& programs, int runs) {
+  ReportRuns report;
+  for (int run = 0; run < runs; ++run) {
+    int figures[2];
+    if (pipe(figures) != 0) throw std::runtime_error("pipe failed");
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+      dup2(figures[1], STDERR_FILENO);
+      execl(programs.peak_of.c_str(), programs.peak_of.c_str(), programs.report.c_str(),
+            programs.task_file.c_str(), "--objects", "50", "--features", "25", "--algorithm",
+            "kmeans", "--prototypes", "1,2,3,4,5", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(figures[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(figures[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(got));
+    close(figures[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      throw std::runtime_error("the report program failed: " + text);
+    std::istringstream in(text);
+    double ms = 0, kib = 0;
+    if (!(in >> ms >> kib)) throw std::runtime_error("no figures from the report run: " + text);
+    report.ms.push_back(ms);
+    report.peak_kib.push_back(kib);
+  }
+  return report;
 }
 
 long SessionPeakKiB(const Programs& programs) {
-  Script script = LoadTask(programs.task_file);
-  Append(script, {KeyPress(Key::kRight), KeyPress(Key::kRight)});
+  Script script = AtSolution(programs.task_file);
   // Threshold, maximin, K-means with five classes from objects 1..5, Spectrum.
   for (int item = 1; item <= 4; ++item) {
     Append(script, ChooseAlgorithm(item));

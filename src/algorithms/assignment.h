@@ -9,6 +9,10 @@
 
 namespace ct {
 
+// The passes an algorithm's run makes room for at its start. Most runs take no more; a run
+// that does grows its list of passes as usual.
+constexpr std::size_t kPassesReserved = 8;
+
 // One object's row of a distance table: the distances to prototypes 1..count in class
 // order, and the class of the nearest of them.
 struct Assignment {

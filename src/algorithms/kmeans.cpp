@@ -59,6 +59,9 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
   }
   run.initial = prototypes;
 
+  // Room for the passes most runs take, found once: each pass is some 13 KB, and moving all
+  // the passes kept so far whenever the list grows cost more than a pass's own arithmetic.
+  run.passes.reserve(kPassesReserved);
   bool final = false;
   while (!final) {
     final = true;
@@ -98,7 +101,8 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
 
     pass.kept_count = p.ClassCount;
     for (int k = 1; k <= p.ClassCount; ++k) pass.members[k] = MembersOf(p.ClassOf, k, N);
-    pass.prototypes = prototypes;
+    // Only the kept classes' prototypes mean anything; the rest of the table stays zero.
+    for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes[k] = prototypes[k];
     pass.final = final;
   }
   return run;

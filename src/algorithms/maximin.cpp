@@ -42,12 +42,15 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
     prototypes[2] = table[farthest];
   }
 
+  // As for K-means: room for the passes most runs take, found once.
+  run.passes.reserve(kPassesReserved);
   bool final = false;
   while (!final) {
     final = true;
     MaximinPass& pass = run.passes.emplace_back();
     pass.class_count = p.ClassCount;
-    pass.prototypes = prototypes;
+    // Only the prototypes of the pass's classes mean anything; the rest stays zero.
+    for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes[k] = prototypes[k];
     pass.threshold = threshold;
 
     for (int i = 1; i <= N; ++i) {

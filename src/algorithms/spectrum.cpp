@@ -8,8 +8,9 @@ namespace ct {
 SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
   SpectrumRun run;
   run.N = N;
-  run.Coefficient = ComputePotentialCoefficient(table, N, M);
-  const PotentialTable k(table, N, M, run.Coefficient.A);
+  const PairDistances distances(table, N, M);
+  run.Coefficient = ComputePotentialCoefficient(distances);
+  const PotentialTable k(distances, run.Coefficient.A);
 
   // Slot j of the availability list holds j until object j is placed.
   MembershipList available{};
@@ -17,14 +18,17 @@ SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
   run.Sequence[1] = 1;
   run.Values[1] = 1;
   available[1] = 0;
+  PlacedPotentials placed(k);
+  placed.Place(1);
   // With object 1 the only placed one, the mean potential of a candidate j is K(1, j)
   // itself (a sum of one term divided by 1), so the second element is chosen by the same
   // step as the others: largest K(1, j), lowest j on ties.
   for (int position = 2; position <= N; ++position) {
-    const BestElement best = NextElement(k, run.Sequence, available);
+    const BestElement best = placed.Best(available);
     run.Sequence[position] = best.Object;
     run.Values[position] = best.MeanPotential;
     available[best.Object] = 0;
+    placed.Place(best.Object);
   }
 
   // Every potential is positive: feature values are read within +-1.7E38, so A d^2 stays

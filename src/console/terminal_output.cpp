@@ -26,7 +26,10 @@ void TerminalConsole::Impl::HandleResize() {
   struct winsize size = {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
       (size.ws_col != term_cols || size.ws_row != term_rows)) {
-    resizeterm(size.ws_row, size.ws_col);
+    // Not resizeterm: it also queues a KEY_RESIZE, which the next read takes for a second
+    // resize and so clears and paints the whole screen once more. The clear below is the
+    // one repaint a resize needs.
+    resize_term(size.ws_row, size.ws_col);
   }
   term_cols = COLS;
   term_rows = LINES;

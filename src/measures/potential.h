@@ -12,17 +12,35 @@ struct PotentialCoefficient {
   Real A = 0;             // D x 1/3
 };
 
+// The Euclidean distance of every pair of the objects 1..N over the features 1..M, each
+// summed once in feature order: the mean distance and the potentials of a task are taken
+// from the same numbers, so neither works them out again.
+class PairDistances {
+ public:
+  PairDistances(const FeatureTable& table, int N, int M);
+  Real operator()(int a, int b) const { return d_[a][b]; }  // 0 for a == b
+  int ObjectCount() const { return n_; }
+
+ private:
+  OneBased<OneBased<Real, kMaxObjects>, kMaxObjects> d_{};
+  int n_ = 0;
+};
+
 // N must be at least 2, so that there is a pair to take the mean over.
 PotentialCoefficient ComputePotentialCoefficient(const FeatureTable& table, int N, int M);
+PotentialCoefficient ComputePotentialCoefficient(const PairDistances& d);
 
 // K(a, b) over the features 1..M; 1 for coinciding objects and for every pair when A is 0.
 Real Potential(const FeatureTable& table, int M, Real A, int a, int b);
+// K of two objects at the distance d.
+Real PotentialAtDistance(Real A, Real d);
 
-// K(a, b) for every pair of the objects 1..N, each computed once by Potential. Spectrum and
-// the quality criterion read every potential from here, so their figures are exactly those
-// of Potential while each pair is worked out only once.
+// K(a, b) for every pair of the objects 1..N, each computed once as Potential computes it.
+// Spectrum and the quality criterion read every potential from here, so their figures are
+// exactly those of Potential while each pair is worked out only once.
 class PotentialTable {
  public:
+  PotentialTable(const PairDistances& d, Real A);
   PotentialTable(const FeatureTable& table, int N, int M, Real A);
   Real operator()(int a, int b) const { return k_[a][b]; }
   int ObjectCount() const { return n_; }
@@ -46,5 +64,22 @@ struct BestElement {
 // is never a candidate.
 BestElement NextElement(const PotentialTable& k, const MembershipList& placed,
                         const MembershipList& available);
+
+// The sum of K(j, y) over the placed objects y, for every object j = 1..N, each grown by one
+// term as an object is placed. Over a sequence filled in placement order these are the very
+// sums MeanPotential takes, term after term in the same order, so Best gives exactly what
+// NextElement gives while each step of the sequence costs N additions instead of N^2.
+class PlacedPotentials {
+ public:
+  explicit PlacedPotentials(const PotentialTable& k) : k_(k) {}
+  void Place(int object);
+  // NextElement's choice among the available objects, with the placed ones so far.
+  BestElement Best(const MembershipList& available) const;
+
+ private:
+  const PotentialTable& k_;
+  OneBased<Real, kMaxObjects> sums_{};
+  int placed_ = 0;
+};
 
 }  // namespace ct

@@ -8,8 +8,9 @@ namespace ct {
 QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
                                  const Partition& partition) {
   QualityAssessment q;
-  q.Coefficient = ComputePotentialCoefficient(table, N, M);
-  const PotentialTable k(table, N, M, q.Coefficient.A);
+  const PairDistances distances(table, N, M);
+  q.Coefficient = ComputePotentialCoefficient(distances);
+  const PotentialTable k(distances, q.Coefficient.A);
   // The per-class tables hold 50 classes. Every road reaches here with the ClassCount of a
   // finished classification, which is 1..50 (no classification makes more classes than
   // there are objects); this relies on it, and the tables' index check stops a count above.
@@ -17,20 +18,22 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   q.ClassCount = C;
   const ClassList& class_of = partition.ClassOf;
 
+  // The members of each class in increasing object number: the sums below run over them
+  // in the order of a scan of all objects, so every sum is the same, term after term, while
+  // the objects of other classes are never looked at.
+  OneBased<MembershipList, kMaxClasses> members{};
+  for (int i = 1; i <= N; ++i) {
+    const int c = class_of[i];
+    if (c >= 1 && c <= C) members[c][++q.Members[c]] = i;
+  }
+
   Real j1_sum = 0;
   for (int c = 1; c <= C; ++c) {
-    for (int i = 1; i <= N; ++i) {
-      if (class_of[i] == c) ++q.Members[c];
-    }
     const int n = q.Members[c];
     if (n > 1) {
       Real sum = 0;
-      for (int i = 1; i <= N; ++i) {
-        if (class_of[i] != c) continue;
-        for (int j = i + 1; j <= N; ++j) {
-          if (class_of[j] == c) sum += k(i, j);
-        }
-      }
+      for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b) sum += k(members[c][a], members[c][b]);
       q.WithinClass[c] = (Real{2} / n) / (n - 1) * sum;
     }
     j1_sum += n * q.WithinClass[c];
@@ -44,12 +47,8 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
       const int pairs = q.Members[c] * q.Members[d];
       if (pairs == 0) continue;
       Real sum = 0;
-      for (int i = 1; i <= N; ++i) {
-        if (class_of[i] != c) continue;
-        for (int j = 1; j <= N; ++j) {
-          if (class_of[j] == d) sum += k(i, j);
-        }
-      }
+      for (int a = 1; a <= q.Members[c]; ++a)
+        for (int b = 1; b <= q.Members[d]; ++b) sum += k(members[c][a], members[d][b]);
       const Real between = sum / pairs;
       j2_sum += pairs * between;
       weight += pairs;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "console/scripted_console.h"
+#include "measures/distance.h"
 #include "measures/potential_fixture.h"
 #include "screen_test_util.h"
 
@@ -198,6 +200,46 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
   RunToPause(con, table, 50);
   EXPECT_EQ(Screen(con), expected) << Dump(con);
   EXPECT_DOUBLE_EQ(run.Coefficient.A, 5.491853887895592);
+}
+
+// The sequence by its definition: each step asks NextElement, which takes every mean
+// potential afresh over the sequence so far. The running sums of ComputeSpectrum must give
+// the same objects and the same values to the last bit, ties included: on a coarse grid of
+// values many candidates share a mean, on a fine one none do.
+TEST(Spectrum, RunningSumsGiveNextElementsSequenceBitForBit) {
+  std::mt19937 random(15);
+  for (int task = 0; task < 3000; ++task) {
+    const int N = std::uniform_int_distribution<int>(2, kMaxObjects)(random);
+    const int M = std::uniform_int_distribution<int>(1, kMaxFeatures)(random);
+    const bool coarse = task % 2 == 0;
+    FeatureTable table{};
+    for (int i = 1; i <= N; ++i)
+      for (int k = 1; k <= M; ++k)
+        table[i][k] = coarse ? std::uniform_int_distribution<int>(0, 2)(random)
+                             : std::uniform_real_distribution<Real>(-50, 50)(random);
+    const SpectrumRun run = ComputeSpectrum(table, N, M);
+
+    // The coefficient as its formula reads: every pair's distance, summed in pair order.
+    Real distance_sum = 0;
+    for (int i = 1; i <= N; ++i)
+      for (int j = i + 1; j <= N; ++j) distance_sum += Distance(table[i], table[j], M);
+    const Real mean_distance = distance_sum / (N * (N - 1) / 2);
+    ASSERT_EQ(run.Coefficient.MeanDistance, mean_distance) << "task " << task;
+    ASSERT_EQ(run.Coefficient.A, mean_distance * (1.0 / 3.0)) << "task " << task;
+
+    const PotentialTable k(table, N, M, run.Coefficient.A);
+    MembershipList sequence{}, available{};
+    for (int i = 2; i <= N; ++i) available[i] = i;
+    sequence[1] = 1;
+    for (int position = 2; position <= N; ++position) {
+      const BestElement best = NextElement(k, sequence, available);
+      ASSERT_EQ(run.Sequence[position], best.Object) << "task " << task << ", element " << position;
+      ASSERT_EQ(run.Values[position], best.MeanPotential)
+          << "task " << task << ", element " << position;
+      sequence[position] = best.Object;
+      available[best.Object] = 0;
+    }
+  }
 }
 
 }  // namespace

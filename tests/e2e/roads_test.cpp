@@ -215,6 +215,25 @@ TEST(Roads, ShrinkingAndGrowingKeepsTheScreen) {
   ASSERT_TRUE(WaitForMenu(term, 3)) << term.Dump();
 }
 
+TEST(Roads, AResizeClearsAndPaintsTheScreenOnce) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  const std::size_t before = term.Output().size();
+  const std::string clear = "\x1b[2J";
+  term.Resize(100, 30);
+  ASSERT_TRUE(term.WaitFor([&] { return term.Output().find(clear, before) != std::string::npos; }))
+      << term.Dump();
+  // The arrow's answer comes after everything the resize made the program send.
+  term.Press(Key::kRight);
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowBackground(2, 1, 80) == MenuBackground(2); }))
+      << term.Dump();
+  const std::string sent = term.Output().substr(before);
+  int clears = 0;
+  for (std::size_t at = sent.find(clear); at != std::string::npos; at = sent.find(clear, at + 1))
+    ++clears;
+  EXPECT_EQ(clears, 1) << sent.size() << " bytes sent after the resize";
+}
+
 TEST(Roads, AGoneTerminalEndsTheProgramPromptly) {
   struct Case {
     const char* name;

@@ -316,6 +316,25 @@ bool VtermTerminal::PenIsPlain() const {
          bold.boolean == 0 && reverse.boolean == 0;
 }
 
+int VtermTerminal::PenForeground() const {
+  VTermValue fg, bold;
+  vterm_state_get_penattr(vterm_obtain_state(vt_), VTERM_ATTR_FOREGROUND, &fg);
+  vterm_state_get_penattr(vterm_obtain_state(vt_), VTERM_ATTR_BOLD, &bold);
+  return PcColour(fg.color, bold.boolean != 0, true);
+}
+
+int VtermTerminal::PenBackground() const {
+  VTermValue bg;
+  vterm_state_get_penattr(vterm_obtain_state(vt_), VTERM_ATTR_BACKGROUND, &bg);
+  return PcColour(bg.color, false, false);
+}
+
+bool VtermTerminal::PenReverse() const {
+  VTermValue reverse;
+  vterm_state_get_penattr(vterm_obtain_state(vt_), VTERM_ATTR_REVERSE, &reverse);
+  return reverse.boolean != 0;
+}
+
 termios VtermTerminal::TtyModes() const {
   termios modes = {};
   tcgetattr(master_, &modes);  // a pseudo-terminal's master reports its slave's modes

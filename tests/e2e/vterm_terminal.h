@@ -88,6 +88,10 @@ class VtermTerminal {
   bool AlternateScreen() const { return alternate_screen_; }
   // No colour or attribute left set for what is written next.
   bool PenIsPlain() const;
+  // What is written next is drawn in: PC palette numbers as above, and reversed or not.
+  int PenForeground() const;
+  int PenBackground() const;
+  bool PenReverse() const;
   int Bells() const { return bells_; }
   const std::string& Output() const { return output_; }  // every byte the program wrote
   termios TtyModes() const;                              // the modes of the terminal now

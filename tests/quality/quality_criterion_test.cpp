@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,62 @@ TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
     ExpectSameValue(q.J2, c.j2, c.what, "J2");
     ExpectSameValue(q.Difference, c.difference, c.what, "J1-J2");
     ExpectSameValue(q.Ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
+  }
+}
+
+// The sums by their formulas: each class's pairs found by scanning all objects, i then j in
+// increasing order. The class member lists of ComputeQuality must give the same figures to
+// the last bit, on random partitions with empty classes and objects outside 1..C among them.
+TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
+  std::mt19937 random(15);
+  for (int task = 0; task < 2000; ++task) {
+    const int N = std::uniform_int_distribution<int>(2, kMaxObjects)(random);
+    const int M = std::uniform_int_distribution<int>(1, kMaxFeatures)(random);
+    FeatureTable table{};
+    for (int i = 1; i <= N; ++i)
+      for (int k = 1; k <= M; ++k)
+        table[i][k] = std::uniform_real_distribution<Real>(-9, 9)(random);
+    Partition p;
+    p.ClassCount = std::uniform_int_distribution<int>(1, std::min(N, 8))(random);
+    for (int i = 1; i <= N; ++i)
+      p.ClassOf[i] = std::uniform_int_distribution<int>(0, p.ClassCount + 1)(random);
+    const QualityAssessment q = ComputeQuality(table, N, M, p);
+
+    const PotentialTable k(table, N, M, q.Coefficient.A);
+    const int C = p.ClassCount;
+    Real j1_sum = 0;
+    OneBased<int, kMaxClasses> n{};
+    for (int c = 1; c <= C; ++c) {
+      Real sum = 0;
+      for (int i = 1; i <= N; ++i) {
+        if (p.ClassOf[i] != c) continue;
+        ++n[c];
+        for (int j = i + 1; j <= N; ++j)
+          if (p.ClassOf[j] == c) sum += k(i, j);
+      }
+      const Real within = n[c] > 1 ? (Real{2} / n[c]) / (n[c] - 1) * sum : 0;
+      ASSERT_EQ(q.Members[c], n[c]) << "task " << task << ", class " << c;
+      ASSERT_EQ(q.WithinClass[c], within) << "task " << task << ", class " << c;
+      j1_sum += n[c] * within;
+    }
+    ASSERT_EQ(q.J1, j1_sum / N) << "task " << task;
+    Real j2_sum = 0;
+    int weight = 0;
+    for (int c = 1; c <= C; ++c) {
+      for (int d = c + 1; d <= C; ++d) {
+        if (n[c] * n[d] == 0) continue;
+        Real sum = 0;
+        for (int i = 1; i <= N; ++i)
+          for (int j = 1; j <= N; ++j)
+            if (p.ClassOf[i] == c && p.ClassOf[j] == d) sum += k(i, j);
+        j2_sum += n[c] * n[d] * (sum / (n[c] * n[d]));
+        weight += n[c] * n[d];
+      }
+    }
+    ASSERT_EQ(q.J2.has_value(), weight > 0) << "task " << task;
+    if (weight > 0) {
+      ASSERT_EQ(*q.J2, j2_sum / weight) << "task " << task;
+    }
   }
 }
 
