@@ -136,6 +136,16 @@ enum class Text {
   kPlotNewPrototype,
   kPlotPrototypeMove,
 
+  // The one-line messages of the data file's fatal stop, written on standard error once the
+  // terminal is given back: what failed (the file's name follows), and the position of the
+  // value (the object, then the feature).
+  kStopNotANumber,
+  kStopOutOfRange,
+  kStopReadFailure,
+  kStopCloseFailure,
+  kStopObject,
+  kStopFeature,
+
   kCount  // not a text: the number of texts
 };
 

@@ -104,6 +104,13 @@ constexpr TextEntry kRussian[] = {
     {Text::kPlotPrototype, "прототип класса"},
     {Text::kPlotNewPrototype, "новый прототип (проход)"},
     {Text::kPlotPrototypeMove, "перемещение прототипа"},
+
+    {Text::kStopNotANumber, "неверный числовой формат в файле "},
+    {Text::kStopOutOfRange, "число вне допустимого диапазона в файле "},
+    {Text::kStopReadFailure, "ошибка чтения файла "},
+    {Text::kStopCloseFailure, "ошибка закрытия файла "},
+    {Text::kStopObject, "объект "},
+    {Text::kStopFeature, ", признак "},
 };
 static_assert(NamesEveryTextInOrder(kRussian), "every text once, in the order of Text");
 

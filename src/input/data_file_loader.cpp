@@ -37,7 +37,7 @@ void LoadDataFile(Console& con, int n, int m, FeatureTable& table) {
   // The line is on the screen before the first value is read, and a stop signal or a
   // hangup ends a read of any length within a few milliseconds.
   file.BeforeEachRead([&con] { con.KeepResponsive(); });
-  ReadDataValues(file, name, n, m, table);
+  ReadDataValues(texts, file, name, n, m, table);
   Pause(con);
 }
 
