@@ -52,8 +52,10 @@ std::string Escaped(const std::string& text) {
 std::string Criteria(const TextBook& texts, const QualityAssessment& q) {
   std::string text = "J1=" + Fixed(q.J1, 5);
   if (!q.J2) return text + std::string(texts[Text::kPlotCriteriaUndefined]);
-  return text + ", J2=" + Fixed(*q.J2, 5) + ", J=J1-J2=" + Fixed(*q.Difference, 3) +
-         ", J=(J1-J2)/(J1+J2)=" + Fixed(*q.Ratio, 3);
+  // The quality screen's own labels, after a comma each.
+  return text + "," + std::string(texts[Text::kJ2Label]) + Fixed(*q.J2, 5) + ", " +
+         std::string(texts[Text::kDifferenceLabel]) + Fixed(*q.Difference, 3) + ", " +
+         std::string(texts[Text::kRatioLabel]) + Fixed(*q.Ratio, 3);
 }
 
 struct Point {
