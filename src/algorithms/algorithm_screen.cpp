@@ -21,11 +21,12 @@ void PageIfFull(Console& con) {
 }
 
 void WriteDistanceHeading(Console& con) {
-  con.Write("Объект");
+  const TextBook& texts = con.Texts();
+  con.Write(texts[Text::kObjectHeading]);
   con.MoveCursor(kDistanceColumn, con.CursorRow());
-  con.Write("Расстояния до прототипов");
+  con.Write(texts[Text::kDistancesHeading]);
   con.MoveCursor(kClassColumn, con.CursorRow());
-  con.Write("Класс");
+  con.Write(texts[Text::kClassHeading]);
   con.EndLine();
 }
 
@@ -67,7 +68,7 @@ void WriteDistanceTable(Console& con, int count, const OneBased<Assignment, kMax
 }
 
 void WriteThresholdLine(Console& con, Real threshold) {
-  con.Write("Пороговое расстояние: ");
+  con.Write(con.Texts()[Text::kThresholdLine]);
   con.WriteFixed(threshold, 5, 2);
   con.EndLine();
 }
@@ -84,9 +85,9 @@ void WritePrototype(Console& con, const FeatureVector& prototype, int M, int las
 
 void WritePrototypeList(Console& con, const PrototypeTable& prototypes, int count, int M,
                         int last_width) {
-  con.Write("Класс");
+  con.Write(con.Texts()[Text::kClassHeading]);
   con.MoveCursor(kPrototypeColumn, con.CursorRow());
-  con.Write("Прототип");
+  con.Write(con.Texts()[Text::kPrototypeHeading]);
   con.EndLine();
   for (int k = 1; k <= count; ++k) {
     con.WriteInt(k);
@@ -97,9 +98,9 @@ void WritePrototypeList(Console& con, const PrototypeTable& prototypes, int coun
 }
 
 void WriteListingHeading(Console& con) {
-  con.Write("Класс");
+  con.Write(con.Texts()[Text::kClassHeading]);
   con.MoveCursor(kMemberColumn, con.CursorRow());
-  con.Write("Объекты");
+  con.Write(con.Texts()[Text::kObjectsHeading]);
 }
 
 void WriteClassMembers(Console& con, int cls, const std::vector<int>& members, int wrap_after) {
@@ -118,16 +119,16 @@ void WriteMembers(Console& con, const std::vector<int>& members, int wrap_after)
   }
 }
 
-void WriteVerdict(Console& con, bool final, std::string_view reason) {
-  if (final) {
-    con.Write("Классификация окончательная");
+std::vector<std::string_view> VerdictLines(const TextBook& texts, bool final, Text reason) {
+  if (final) return {texts[Text::kFinalVerdict]};
+  return {texts[reason], texts[Text::kNewPassVerdict]};
+}
+
+void WriteVerdict(Console& con, bool final, Text reason) {
+  for (std::string_view line : VerdictLines(con.Texts(), final, reason)) {
+    con.Write(line);
     con.EndLine();
-    return;
   }
-  con.Write(reason);
-  con.EndLine();
-  con.Write("Требуется новая классификация");
-  con.EndLine();
 }
 
 }  // namespace ct

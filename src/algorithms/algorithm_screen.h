@@ -15,7 +15,7 @@ namespace ct {
 // first, then go on from row 1 of a cleared screen, without repeating the headings.
 void PageIfFull(Console& con);
 
-// "Объект", "Расстояния до прототипов" and "Класс" at columns 1, 8 and 70; ends the line.
+// The object, distances and class headings at columns 1, 8 and 70; ends the line.
 void WriteDistanceHeading(Console& con);
 // The class numbers 1..count from column 8, each in width 3 and two blanks, above the
 // six-column distances of the rows below; ends the line.
@@ -31,17 +31,17 @@ void WriteDistanceRow(Console& con, int object, const std::vector<Real>& distanc
 void WriteDistanceTable(Console& con, int count, const OneBased<Assignment, kMaxObjects>& rows,
                         int N);
 
-// "Пороговое расстояние: " and the threshold in 5:2; ends the line.
+// Text::kThresholdLine and the threshold in 5:2; ends the line.
 void WriteThresholdLine(Console& con, Real threshold);
 
 // "(", features 1..M-1 in 4:2 each followed by ",", feature M in last_width:2, ")".
 void WritePrototype(Console& con, const FeatureVector& prototype, int M, int last_width = 4);
-// "Класс" and "Прототип" at columns 1 and 10, then each class number with its prototype
+// The class and prototype headings at columns 1 and 10, then each class number with its prototype
 // from column 10 on a line of its own.
 void WritePrototypeList(Console& con, const PrototypeTable& prototypes, int count, int M,
                         int last_width = 4);
 
-// "Класс" and "Объекты" at columns 1 and 7; the caller adds its further headings.
+// The class and objects headings at columns 1 and 7; the caller adds its further headings.
 void WriteListingHeading(Console& con);
 // A class number at column 1 and its members from column 7 (see WriteMembers).
 void WriteClassMembers(Console& con, int cls, const std::vector<int>& members, int wrap_after);
@@ -51,7 +51,10 @@ void WriteClassMembers(Console& con, int cls, const std::vector<int>& members, i
 // window's last row.
 void WriteMembers(Console& con, const std::vector<int>& members, int wrap_after);
 
-// "Классификация окончательная", or `reason` and "Требуется новая классификация", as lines.
-void WriteVerdict(Console& con, bool final, std::string_view reason);
+// What a pass ends with: the final verdict, or `reason` and the verdict that a new pass is
+// needed. The screens write these lines; the report program's JSON gives the same.
+std::vector<std::string_view> VerdictLines(const TextBook& texts, bool final, Text reason);
+// VerdictLines, each line ended.
+void WriteVerdict(Console& con, bool final, Text reason);
 
 }  // namespace ct

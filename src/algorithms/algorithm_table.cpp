@@ -31,8 +31,8 @@ std::optional<int> AlgorithmNamed(std::string_view report_name) {
   return std::nullopt;
 }
 
-std::string_view AlgorithmTitle(const AlgorithmEntry& entry) {
-  std::string_view title = entry.menu_text;
+std::string_view AlgorithmTitle(const TextBook& texts, const AlgorithmEntry& entry) {
+  std::string_view title = texts[entry.menu_text];
   title.remove_prefix(title.find_first_not_of(' '));
   title.remove_suffix(title.size() - 1 - title.find_last_not_of(' '));
   return title;

@@ -16,6 +16,7 @@
 #include "algorithms/spectrum.h"
 #include "algorithms/threshold.h"
 #include "console/console.h"
+#include "console/texts.h"
 #include "measures/types.h"
 
 namespace ct {
@@ -32,7 +33,7 @@ using AlgorithmRun = std::optional<AlgorithmResult> (*)(Console& con, const Feat
                                                         int N, int M);
 
 struct AlgorithmEntry {
-  std::string_view menu_text;    // the item of the algorithm menu, blanks included
+  Text menu_text;                // the item of the algorithm menu, blanks included
   std::string_view report_name;  // --algorithm of the report program, and its JSON
   bool asks_prototypes;          // its prompts ask for the objects of the first prototypes
   AlgorithmRun run;
@@ -48,10 +49,10 @@ std::optional<AlgorithmResult> RunAs(Console& con, const FeatureTable& table, in
 }
 
 inline constexpr std::array kAlgorithms = {
-    AlgorithmEntry{"  Пороговый алгоритм  ", "threshold", false, &RunAs<0, ThresholdAlgorithm>},
-    AlgorithmEntry{"  Алгоритм максимина  ", "maximin", false, &RunAs<1, MaximinAlgorithm>},
-    AlgorithmEntry{"  Алгоритм К средних  ", "kmeans", true, &RunAs<2, KMeansAlgorithm>},
-    AlgorithmEntry{"  Алгоритм Спектр     ", "spectrum", false, &RunAs<3, SpectrumAlgorithm>},
+    AlgorithmEntry{Text::kThresholdMenuItem, "threshold", false, &RunAs<0, ThresholdAlgorithm>},
+    AlgorithmEntry{Text::kMaximinMenuItem, "maximin", false, &RunAs<1, MaximinAlgorithm>},
+    AlgorithmEntry{Text::kKMeansMenuItem, "kmeans", true, &RunAs<2, KMeansAlgorithm>},
+    AlgorithmEntry{Text::kSpectrumMenuItem, "spectrum", false, &RunAs<3, SpectrumAlgorithm>},
 };
 static_assert(kAlgorithms.size() == std::variant_size_v<AlgorithmResult>,
               "one row of kAlgorithms for each result type");
@@ -63,8 +64,8 @@ inline constexpr int kAlgorithmCount = static_cast<int>(kAlgorithms.size());
 const AlgorithmEntry& AlgorithmAt(int number);
 // The algorithm of a report name; nothing for a name no algorithm has.
 std::optional<int> AlgorithmNamed(std::string_view report_name);
-// The menu text without the blanks around it: the algorithm's title.
-std::string_view AlgorithmTitle(const AlgorithmEntry& entry);
+// The menu text in `texts` without the blanks around it: the algorithm's title.
+std::string_view AlgorithmTitle(const TextBook& texts, const AlgorithmEntry& entry);
 
 // The one way an algorithm is run, by the shell and by the report program alike: white on
 // black, then the entry's run.

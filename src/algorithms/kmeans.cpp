@@ -25,18 +25,19 @@ bool DiffersBeyondTolerance(const FeatureVector& a, const FeatureVector& b, int 
 std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N) {
   KMeansAnswers answers;
   con.ClearWindow();
-  con.Write("Введите количество классов (2 -");
+  const TextBook& texts = con.Texts();
+  con.Write(texts[Text::kClassCountPrompt]);
   con.WriteInt(N);
-  con.Write("): ");
+  con.Write(texts[Text::kRangeAfter]);
   const std::optional<int> count = ReadIntField(con, 2, N);
   if (!count) return std::nullopt;
   answers.class_count = *count;
-  con.Write("Вводите номера объектов - исходных прототипов");
+  con.Write(texts[Text::kPrototypeObjectsPrompt]);
   con.EndLine();
   for (int k = 1; k <= answers.class_count; ++k) {
-    con.Write("Класс ");
+    con.Write(texts[Text::kPrototypeClassBefore]);
     con.WriteInt(k);
-    con.Write(": ");
+    con.Write(texts[Text::kPrototypeClassAfter]);
     const std::optional<int> object = ReadIntField(con, 1, N);
     if (!object) return std::nullopt;
     answers.objects[k] = *object;
@@ -110,7 +111,7 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
 
 void ShowKMeans(Console& con, const KMeansRun& run) {
   const int M = run.feature_count;
-  con.Write("Исходные прототипы");
+  con.Write(con.Texts()[Text::kInitialPrototypes]);
   con.EndLine();
   // The last feature of the first prototypes takes one column more.
   WritePrototypeList(con, run.initial, run.initial_count, M, 5);
@@ -122,7 +123,7 @@ void ShowKMeans(Console& con, const KMeansRun& run) {
 
     WriteListingHeading(con);
     con.MoveCursor(40, con.CursorRow());
-    con.Write("Прототип");
+    con.Write(con.Texts()[Text::kPrototypeHeading]);
     con.EndLine();
     for (int k = 1; k <= pass.kept_count; ++k) {
       WriteClassMembers(con, k, pass.members[k], 38);
@@ -130,7 +131,7 @@ void ShowKMeans(Console& con, const KMeansRun& run) {
       WritePrototype(con, pass.prototypes[k], M);
       con.EndLine();
     }
-    WriteVerdict(con, pass.final, "Получены новые прототипы");
+    WriteVerdict(con, pass.final, Text::kKMeansReason);
     Pause(con);
     con.ClearWindow();
   }

@@ -96,9 +96,9 @@ void ShowMaximin(Console& con, const MaximinRun& run) {
 
     WriteListingHeading(con);
     con.MoveCursor(45, con.CursorRow());
-    con.Write("Самый дальний");
+    con.Write(con.Texts()[Text::kFarthestHeading]);
     con.MoveCursor(60, con.CursorRow());
-    con.Write("Расстояние");
+    con.Write(con.Texts()[Text::kDistanceHeading]);
     con.EndLine();
     for (int k = 1; k <= pass.class_count; ++k) {
       PageIfFull(con);
@@ -108,10 +108,10 @@ void ShowMaximin(Console& con, const MaximinRun& run) {
       con.WriteInt(cls.farthest);
       con.MoveCursor(60, con.CursorRow());
       con.WriteFixed(cls.distance, 5, 2);
-      if (cls.beyond) con.Write(" *");
+      if (cls.beyond) con.Write(con.Texts()[Text::kBeyondMark]);
       con.EndLine();
     }
-    WriteVerdict(con, pass.final, "Есть превышение порогового расстояния");
+    WriteVerdict(con, pass.final, Text::kMaximinReason);
     Pause(con);
   }
 }

@@ -3,12 +3,13 @@
 namespace ct {
 
 void WritePotentialHeader(Console& con, const PotentialCoefficient& coefficient) {
-  con.Write("Ср.расстояние : ");
+  const TextBook& texts = con.Texts();
+  con.Write(texts[Text::kMeanDistanceLabel]);
   con.WriteFixed(coefficient.MeanDistance, 5, 2);
   con.EndLine();
-  con.Write("A= ");
+  con.Write(texts[Text::kCoefficientLabel]);
   con.WriteFixed(coefficient.A, 4, 2);
-  con.Write(" P= ");
+  con.Write(texts[Text::kPowerLabel]);
   con.WriteInt(2, 3);
   con.EndLine();
 }

@@ -7,8 +7,8 @@
 
 namespace ct {
 
-// Written at the cursor, each line ended: "Ср.расстояние : " D as 5:2, then
-// "A= " A as 4:2, " P= " and 2 in a field of 3.
+// Written at the cursor, each line ended: the mean distance label and D as 5:2, then the
+// coefficient label, A as 4:2, the power label and 2 in a field of 3.
 void WritePotentialHeader(Console& con, const PotentialCoefficient& coefficient);
 
 }  // namespace ct

@@ -1,5 +1,6 @@
 #include "algorithms/spectrum.h"
 
+#include "algorithms/algorithm_screen.h"
 #include "algorithms/potential_header.h"
 #include "console/screen_primitives.h"
 
@@ -52,7 +53,7 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   const int n = run.N;
   WritePotentialHeader(con, run.Coefficient);
 
-  con.Write("Последовательность элементов:");
+  con.Write(con.Texts()[Text::kSequenceHeading]);
   con.EndLine();
   for (int position = 1; position <= n; ++position) {
     con.WriteInt(run.Sequence[position], 2);
@@ -61,7 +62,7 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   con.EndLine();
   con.EndLine();
 
-  con.Write("Значение потенциальной функции: ");
+  con.Write(con.Texts()[Text::kPotentialValuesHeading]);
   con.EndLine();
   for (int position = 1; position <= n; ++position) {
     con.WriteFixed(run.Values[position], 7, 5);
@@ -71,7 +72,7 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   con.EndLine();
 
   // D(1) is 0 by construction and is not shown.
-  con.Write("Последовательность дельта : ");
+  con.Write(con.Texts()[Text::kDropsHeading]);
   con.EndLine();
   for (int position = 2; position <= n - 1; ++position) {
     con.WriteFixed(run.Drops[position], 7, 5);
@@ -80,7 +81,7 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   con.EndLine();
 
   con.EndLine();
-  con.Write("Класс Объекты");
+  WriteListingHeading(con);
   con.EndLine();
   for (int c = 1; c <= run.Classes.ClassCount; ++c) {
     con.WriteInt(c);

@@ -51,7 +51,8 @@ void ShowThreshold(Console& con, const ThresholdRun& run) {
   for (int i = 1; i <= N; ++i) {
     PageIfFull(con);
     const ThresholdStep& step = run.steps[i];
-    WriteDistanceRow(con, i, step.distances, step.cls, step.founded ? " новый" : "");
+    WriteDistanceRow(con, i, step.distances, step.cls,
+                     step.founded ? con.Texts()[Text::kNewClassNote] : "");
   }
   con.EndLine();
   Pause(con);

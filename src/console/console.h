@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/texts.h"
 #include "measures/types.h"
 
 namespace ct {
@@ -63,6 +64,10 @@ class Console {
   // Bumped on every change of a cell, so a backend can tell that nothing needs sending.
   std::uint64_t Revision() const { return revision_; }
 
+  // --- the language of the screens: every text a screen writes comes from its book ---
+  const TextBook& Texts() const { return TextsOf(language_); }
+  void SetLanguage(Language language) { language_ = language; }
+
   // --- input, tone and clock, supplied by a backend ---
   // One key code: a character's code (its Unicode code point), or kExtended then a scan code.
   virtual int ReadKey() = 0;
@@ -90,6 +95,7 @@ class Console {
   std::uint16_t cursor_shape_ = 0x0607;  // a normal underline cursor
   std::uint16_t saved_cursor_shape_ = 0;
   std::uint64_t revision_ = 0;
+  Language language_ = Language::kRussian;
 };
 
 }  // namespace ct

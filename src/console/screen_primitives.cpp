@@ -46,12 +46,13 @@ void ShowTitle(Console& con) {
   con.ClearWindow();
   SetCursorVisible(con, false);
   DrawFrame(con, 10, 5, 70, 18);
+  const TextBook& texts = con.Texts();
   con.MoveCursor(28, 8);
-  con.Write("АЛГОРИТМЫ КЛАССИФИКАЦИИ");
+  con.Write(texts[Text::kTitleLine1]);
   con.MoveCursor(33, 11);
-  con.Write("В УСЛОВИЯХ");
+  con.Write(texts[Text::kTitleLine2]);
   con.MoveCursor(28, 15);
-  con.Write("НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ ");
+  con.Write(texts[Text::kTitleLine3]);
   con.ReadKey();
   SetCursorVisible(con, true);
   con.ClearWindow();
@@ -60,7 +61,7 @@ void ShowTitle(Console& con) {
 void Pause(Console& con) {
   SetCursorVisible(con, false);
   con.MoveCursor(19, 24);
-  con.Write("Для продолжения нажмите любую клавишу...");
+  con.Write(con.Texts()[Text::kPausePrompt]);
   con.ReadKey();
   SetCursorVisible(con, true);
 }

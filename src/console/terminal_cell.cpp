@@ -49,12 +49,20 @@ bool ScreenFits(int cols, int rows) {
   return cols >= Console::kWidth && rows >= Console::kHeight;
 }
 
-std::vector<std::string> SizeNoticeLines(int cols, int rows) {
-  const std::string need =
-      std::to_string(Console::kWidth) + " x " + std::to_string(Console::kHeight) + ",";
-  // A size stays whole on its row.
-  const std::string words[] = {"Нужен", "терминал", need, "сейчас",
-                               std::to_string(cols) + " x " + std::to_string(rows)};
+std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int rows) {
+  // The words of a text each on their own; a size stays whole on its row.
+  std::vector<std::string> words;
+  auto add_words = [&words](std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find(' ', start), text.size());
+      if (end > start) words.emplace_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+  };
+  add_words(texts[Text::kSizeNeeded]);
+  words.push_back(std::to_string(Console::kWidth) + " x " + std::to_string(Console::kHeight) + ",");
+  add_words(texts[Text::kSizeNow]);
+  words.push_back(std::to_string(cols) + " x " + std::to_string(rows));
   const std::size_t room = cols > 1 ? static_cast<std::size_t>(cols - 1) : 0;
   std::vector<std::u32string> lines;
   for (const std::string& word : words) {

@@ -48,10 +48,11 @@ class PairTable {
   std::map<std::pair<short, short>, int> pairs_;
 };
 
-// The screen needs 80 x 25; on anything smaller the user is told so instead, in whole words
-// on as many rows as the notice needs within cols - 1 columns (writing in the last column
-// may scroll some terminals) and at most `rows` rows; a word longer than a row is cut.
+// The screen needs 80 x 25; on anything smaller the user is told so instead (the words of
+// `texts` before the size needed and the size there is), in whole words on as many rows as
+// the notice needs within cols - 1 columns (writing in the last column may scroll some
+// terminals) and at most `rows` rows; a word longer than a row is cut.
 bool ScreenFits(int cols, int rows);
-std::vector<std::string> SizeNoticeLines(int cols, int rows);
+std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int rows);
 
 }  // namespace ct

@@ -73,7 +73,7 @@ void TerminalConsole::Impl::DrawSizeNotice() {
   werase(stdscr);
   wattr_set(stdscr, A_NORMAL, static_cast<short>(blank_pair), nullptr);
   int row = 0;
-  for (const std::string& line : SizeNoticeLines(term_cols, term_rows)) {
+  for (const std::string& line : SizeNoticeLines(model.Texts(), term_cols, term_rows)) {
     const std::u32string text = DecodeUtf8(line);
     const std::wstring wide(text.begin(), text.end());
     mvwaddnwstr(stdscr, row++, 0, wide.c_str(), static_cast<int>(wide.size()));

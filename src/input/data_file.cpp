@@ -61,31 +61,36 @@ bool DataFile::Close() {
 
 namespace {
 
-std::string Position(int i, int j) {
-  return "объект " + std::to_string(i) + ", признак " + std::to_string(j);
+// A name or a value as the message quotes it.
+std::string Quoted(const std::string& text) {
+  return "«" + Printable(text) + "»";
 }
 
-[[noreturn]] void StopOnValue(const NumberRead& read, const std::string& name, int i, int j,
-                              int error) {
-  const std::string file = "«" + Printable(name) + "»";
+// What failed, the file, and where in it.
+std::string Where(const TextBook& texts, Text failure, const std::string& name, int i, int j) {
+  return std::string(texts[failure]) + Quoted(name) + ", " + std::string(texts[Text::kStopObject]) +
+         std::to_string(i) + std::string(texts[Text::kStopFeature]) + std::to_string(j);
+}
+
+[[noreturn]] void StopOnValue(const TextBook& texts, const NumberRead& read,
+                              const std::string& name, int i, int j, int error) {
   switch (read.outcome) {
     case ReadOutcome::kNotANumber:
-      throw FatalStop(kInvalidNumericFormat, "неверный числовой формат в файле " + file + ", " +
-                                                 Position(i, j) + ": «" + Printable(read.text) +
-                                                 "»");
+      throw FatalStop(kInvalidNumericFormat,
+                      Where(texts, Text::kStopNotANumber, name, i, j) + ": " + Quoted(read.text));
     case ReadOutcome::kOutOfRange:
-      throw FatalStop(kInvalidNumericFormat, "число вне допустимого диапазона в файле " + file +
-                                                 ", " + Position(i, j) + ": «" +
-                                                 Printable(read.text) + "»");
+      throw FatalStop(kInvalidNumericFormat,
+                      Where(texts, Text::kStopOutOfRange, name, i, j) + ": " + Quoted(read.text));
     default:
-      throw FatalStop(kReadFailure, "ошибка чтения файла " + file + ", " + Position(i, j) + ": " +
+      throw FatalStop(kReadFailure, Where(texts, Text::kStopReadFailure, name, i, j) + ": " +
                                         std::strerror(error));
   }
 }
 
 }  // namespace
 
-void ReadDataValues(DataFile& file, const std::string& name, int n, int m, FeatureTable& table) {
+void ReadDataValues(const TextBook& texts, DataFile& file, const std::string& name, int n, int m,
+                    FeatureTable& table) {
   NumberReader reader([&file] { return file.NextByte(); });
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= m; ++j) {
@@ -95,13 +100,13 @@ void ReadDataValues(DataFile& file, const std::string& name, int n, int m, Featu
       } else if (read.outcome == ReadOutcome::kEndOfText) {
         table[i][j] = 0;
       } else {
-        StopOnValue(read, name, i, j, file.Error());
+        StopOnValue(texts, read, name, i, j, file.Error());
       }
     }
   }
   if (!file.Close())
-    throw FatalStop(kReadFailure, "ошибка закрытия файла «" + Printable(name) +
-                                      "»: " + std::strerror(file.Error()));
+    throw FatalStop(kReadFailure, std::string(texts[Text::kStopCloseFailure]) + Quoted(name) +
+                                      ": " + std::strerror(file.Error()));
 }
 
 }  // namespace ct

@@ -10,6 +10,9 @@ namespace ct {
 namespace {
 
 constexpr std::size_t kMaxCellText = 10;
+// Where the title and the column heading begin, on rows 1 and 2.
+constexpr int kTitleColumn = 4;
+constexpr int kColumnHeadingColumn = 10;
 
 // Where the texts of a cell begin: after the bar of its column and one blank.
 int CellColumn(int feature) {
@@ -83,11 +86,9 @@ bool IsCellCharacter(int key) {
 void DrawFeatureGrid(Console& con, int n, int m, std::string_view title,
                      std::string_view column_heading, std::string_view row_heading) {
   con.ClearWindow();
-  con.MoveCursor(1, 1);
-  con.Write("   ");
+  con.MoveCursor(kTitleColumn, 1);
   con.Write(title);
-  con.MoveCursor(1, 2);
-  con.Write("         ");
+  con.MoveCursor(kColumnHeadingColumn, 2);
   con.Write(column_heading);
   // The row heading stands down column 1, one letter a row from row 6.
   int row = 6;
@@ -191,10 +192,11 @@ void EditFeatureTable(Console& con, int n, int m, FeatureTable& table) {
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= m; ++j) texts[i][j] = CellText(table[i][j]);
 
-  DrawFeatureGrid(con, n, m, "ВВОД ЗНАЧЕНИЙ ПРИЗНАКОВ ДЛЯ ОБЪЕКТОВ ОБУЧАЮЩЕГО МНОЖЕСТВА",
-                  "ПРИЗНАКИ", "ОБЪЕКТЫ");
+  const TextBook& book = con.Texts();
+  DrawFeatureGrid(con, n, m, book[Text::kEditorTitle], book[Text::kEditorColumnHeading],
+                  book[Text::kEditorRowHeading]);
   con.MoveCursor(1, 24);
-  con.Write("Окончание ввода - ESC");
+  con.Write(book[Text::kEditorEndHint]);
   // A cell holding 0 stays blank although its text is "0".
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= m; ++j)

@@ -67,13 +67,13 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
 namespace {
 
 // The figure after its name, or, where it has no value, the words that say so.
-void WriteFigure(Console& con, const char* named, const char* undefined,
-                 const std::optional<Real>& value, int width, int decimals) {
+void WriteFigure(Console& con, Text named, Text undefined, const std::optional<Real>& value,
+                 int width, int decimals) {
   if (value) {
-    con.Write(named);
+    con.Write(con.Texts()[named]);
     con.WriteFixed(*value, width, decimals);
   } else {
-    con.Write(undefined);
+    con.Write(con.Texts()[undefined]);
   }
 }
 
@@ -82,20 +82,21 @@ void WriteFigure(Console& con, const char* named, const char* undefined,
 void ShowQuality(Console& con, const QualityAssessment& q) {
   WritePotentialHeader(con, q.Coefficient);
   con.EndLine();
-  con.Write("Средняя мера близости между векторами внутри класса J1=");
+  const TextBook& texts = con.Texts();
+  con.Write(texts[Text::kJ1Label]);
   con.WriteFixed(q.J1, 7, 5);
   con.EndLine();
   con.EndLine();
-  con.Write("Мера близости между классами");
-  WriteFigure(con, " J2=", " J2 не определена: меньше двух непустых классов", q.J2, 7, 5);
+  con.Write(texts[Text::kJ2Heading]);
+  WriteFigure(con, Text::kJ2Label, Text::kJ2Undefined, q.J2, 7, 5);
   con.EndLine();
   con.EndLine();
-  con.Write("Критерий качества ");
-  WriteFigure(con, "J=J1-J2=", "J=J1-J2 не определён", q.Difference, 5, 3);
+  con.Write(texts[Text::kCriterionLabel]);
+  WriteFigure(con, Text::kDifferenceLabel, Text::kDifferenceUndefined, q.Difference, 5, 3);
   con.EndLine();
   con.EndLine();
-  con.Write("Критерий качества ");
-  WriteFigure(con, "J=(J1-J2)/(J1+J2)=", "J=(J1-J2)/(J1+J2) не определён", q.Ratio, 5, 3);
+  con.Write(texts[Text::kCriterionLabel]);
+  WriteFigure(con, Text::kRatioLabel, Text::kRatioUndefined, q.Ratio, 5, 3);
 }
 
 QualityAssessment AssessQuality(Console& con, const FeatureTable& table, int N, int M,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "algorithms/algorithm_screen.h"
 #include "report/json.h"
 
 namespace ct {
@@ -26,10 +27,10 @@ Json Optional(const std::optional<Real>& value) {
 }
 
 // What the screen says at the end of a pass.
-Json Verdict(bool final, const char* reason) {
+Json Verdict(const TextBook& texts, bool final, Text reason) {
   Json lines = Json::Array();
-  if (final) return lines.Push(Json::String("Классификация окончательная"));
-  return lines.Push(Json::String(reason)).Push(Json::String("Требуется новая классификация"));
+  for (std::string_view line : VerdictLines(texts, final, reason)) lines.Push(Json::String(line));
+  return lines;
 }
 
 Json ObjectRow(int object, const std::vector<Real>& distances, int cls) {
@@ -40,7 +41,7 @@ Json ObjectRow(int object, const std::vector<Real>& distances, int cls) {
 }
 
 // Each algorithm's passes, and before them what its prompts were answered, if it asks.
-void SetPasses(Json& out, const ThresholdRun& run, int M) {
+void SetPasses(Json& out, const TextBook&, const ThresholdRun& run, int M) {
   Json objects = Json::Array();
   for (int i = 1; i <= run.object_count; ++i) {
     const ThresholdStep& step = run.steps[i];
@@ -56,7 +57,7 @@ void SetPasses(Json& out, const ThresholdRun& run, int M) {
                   .Set("final", Json::Bool(true))));
 }
 
-void SetPasses(Json& out, const MaximinRun& run, int) {
+void SetPasses(Json& out, const TextBook& texts, const MaximinRun& run, int) {
   Json passes = Json::Array();
   int number = 0;
   for (const MaximinPass& pass : run.passes) {
@@ -81,12 +82,12 @@ void SetPasses(Json& out, const MaximinRun& run, int) {
             .Set("objects", std::move(objects))
             .Set("classes", std::move(classes))
             .Set("final", Json::Bool(pass.final))
-            .Set("verdict", Verdict(pass.final, "Есть превышение порогового расстояния")));
+            .Set("verdict", Verdict(texts, pass.final, Text::kMaximinReason)));
   }
   out.Set("passes", std::move(passes));
 }
 
-void SetPasses(Json& out, const KMeansRun& run, int M) {
+void SetPasses(Json& out, const TextBook& texts, const KMeansRun& run, int M) {
   std::vector<int> named;
   for (int k = 1; k <= run.answers.class_count; ++k) named.push_back(run.answers.objects[k]);
   out.Set("answers", Json::Object()
@@ -113,14 +114,14 @@ void SetPasses(Json& out, const KMeansRun& run, int M) {
                     .Set("dropped", IntArray(pass.dropped))
                     .Set("classes", std::move(classes))
                     .Set("final", Json::Bool(pass.final))
-                    .Set("verdict", Verdict(pass.final, "Получены новые прототипы")));
+                    .Set("verdict", Verdict(texts, pass.final, Text::kKMeansReason)));
     before = pass.prototypes;
     before_count = pass.kept_count;
   }
   out.Set("passes", std::move(passes));
 }
 
-void SetPasses(Json& out, const SpectrumRun& run, int) {
+void SetPasses(Json& out, const TextBook&, const SpectrumRun& run, int) {
   std::vector<int> sequence;
   std::vector<Real> values, drops;
   for (int k = 1; k <= run.N; ++k) {
@@ -158,7 +159,9 @@ std::string ReportJson(const ReportRun& run) {
                       .Set("N", Json::Int(run.N))
                       .Set("M", Json::Int(run.M))
                       .Set("values", std::move(values)));
-  std::visit([&out, M = run.M](const auto& result) { SetPasses(out, result, M); }, run.passes);
+  const TextBook& texts = TextsOf(run.language);
+  std::visit([&out, &texts, M = run.M](const auto& result) { SetPasses(out, texts, result, M); },
+             run.passes);
 
   std::vector<int> class_of;
   for (int i = 1; i <= run.N; ++i) class_of.push_back(run.partition.ClassOf[i]);

@@ -35,6 +35,7 @@ ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table)
   const AlgorithmEntry& entry = AlgorithmAt(options.algorithm);
   TranscriptConsole con(entry.asks_prototypes ? PrototypeKeys(options.prototypes)
                                               : std::vector<int>{});
+  con.SetLanguage(run.language);
   std::optional<AlgorithmResult> result = RunAlgorithm(con, entry, table, run.N, run.M);
   if (!result) throw std::logic_error("the prompts refused their answers");
   run.passes = std::move(*result);

@@ -14,7 +14,8 @@
 namespace ct {
 
 struct ReportRun {
-  int algorithm = 1;  // 1..kAlgorithmCount
+  Language language = Language::kRussian;  // of the screens and of every text written
+  int algorithm = 1;                       // 1..kAlgorithmCount
   int N = 0;
   int M = 0;
   FeatureTable table{};

@@ -49,11 +49,13 @@ std::string Escaped(const std::string& text) {
 }
 
 // The figures of the quality screen in its own forms (7:5 and 5:3).
-std::string Criteria(const QualityAssessment& q) {
+std::string Criteria(const TextBook& texts, const QualityAssessment& q) {
   std::string text = "J1=" + Fixed(q.J1, 5);
-  if (!q.J2) return text + ", J2 и критерии не определены: меньше двух непустых классов";
-  return text + ", J2=" + Fixed(*q.J2, 5) + ", J=J1-J2=" + Fixed(*q.Difference, 3) +
-         ", J=(J1-J2)/(J1+J2)=" + Fixed(*q.Ratio, 3);
+  if (!q.J2) return text + std::string(texts[Text::kPlotCriteriaUndefined]);
+  // The quality screen's own labels, after a comma each.
+  return text + "," + std::string(texts[Text::kJ2Label]) + Fixed(*q.J2, 5) + ", " +
+         std::string(texts[Text::kDifferenceLabel]) + Fixed(*q.Difference, 3) + ", " +
+         std::string(texts[Text::kRatioLabel]) + Fixed(*q.Ratio, 3);
 }
 
 struct Point {
@@ -77,7 +79,7 @@ struct Drawing {
   std::vector<Mark> marks;
   bool centroids = false;  // the marks are class centroids rather than objects
   std::vector<Arrow> arrows;
-  const char* arrow_meaning = nullptr;
+  std::optional<Text> arrow_meaning;
 };
 
 // What each algorithm's run adds to the objects.
@@ -90,7 +92,7 @@ Drawing DrawingOf(const ThresholdRun& run, const FeatureTable&, int) {
 // Prototype 2 is added at the start, each later one in the pass whose listing found it.
 Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int) {
   Drawing d;
-  d.arrow_meaning = "новый прототип (проход)";
+  d.arrow_meaning = Text::kPlotNewPrototype;
   const MaximinPass& first = run.passes.front();
   if (first.class_count >= 2)
     d.arrows.push_back({first.prototypes[1], first.prototypes[2], 2, "0"});
@@ -115,7 +117,7 @@ Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int) {
 Drawing DrawingOf(const KMeansRun& run, const FeatureTable&, int) {
   Drawing d;
   d.centroids = true;
-  d.arrow_meaning = "перемещение прототипа";
+  d.arrow_meaning = Text::kPlotPrototypeMove;
   std::vector<std::vector<FeatureVector>> paths;
   std::vector<int> path_of;  // class k of the current numbering follows path_of[k - 1]
   for (int k = 1; k <= run.initial_count; ++k) {
@@ -169,7 +171,8 @@ class Canvas {
   int ax_, ay_;
 };
 
-std::string Text(Real x, Real y, const std::string& text, const std::string& attributes = "") {
+std::string TextElement(Real x, Real y, const std::string& text,
+                        const std::string& attributes = "") {
   return "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\"" + attributes + ">" + Escaped(text) +
          "</text>\n";
 }
@@ -179,7 +182,8 @@ std::string Line(Point a, Point b, const std::string& attributes) {
          Px(b.y) + "\" " + attributes + "/>\n";
 }
 
-std::string Axes(const AxisScale& xs, const AxisScale& ys, const Canvas& canvas, int ax, int ay) {
+std::string Axes(const TextBook& texts, const AxisScale& xs, const AxisScale& ys,
+                 const Canvas& canvas, int ax, int ay) {
   std::string out;
   const Real bottom = kPlotTop + kPlotHeight;
   const Real right = kPlotLeft + kPlotWidth;
@@ -188,23 +192,24 @@ std::string Axes(const AxisScale& xs, const AxisScale& ys, const Canvas& canvas,
     const Real x = canvas.X(xs.ticks[k]);
     out += Line({x, kPlotTop}, {x, bottom}, "stroke=\"#e4e4e4\"");
     out += Line({x, bottom}, {x, bottom + 5}, "stroke=\"#000\"");
-    out += Text(x, bottom + 18, x_labels[k], " font-size=\"11\" text-anchor=\"middle\"");
+    out += TextElement(x, bottom + 18, x_labels[k], " font-size=\"11\" text-anchor=\"middle\"");
   }
   for (std::size_t k = 0; k < ys.ticks.size(); ++k) {
     const Real y = canvas.Y(ys.ticks[k]);
     out += Line({kPlotLeft, y}, {right, y}, "stroke=\"#e4e4e4\"");
     out += Line({kPlotLeft - 5, y}, {kPlotLeft, y}, "stroke=\"#000\"");
-    out += Text(kPlotLeft - 8, y + 4, y_labels[k], " font-size=\"11\" text-anchor=\"end\"");
+    out += TextElement(kPlotLeft - 8, y + 4, y_labels[k], " font-size=\"11\" text-anchor=\"end\"");
   }
   out += "<rect x=\"" + std::to_string(kPlotLeft) + "\" y=\"" + std::to_string(kPlotTop) +
          "\" width=\"" + std::to_string(kPlotWidth) + "\" height=\"" + std::to_string(kPlotHeight) +
          "\" fill=\"none\" stroke=\"#000\"/>\n";
-  out += Text(kPlotLeft + kPlotWidth / 2.0, bottom + 40, "Признак " + std::to_string(ax),
-              " font-size=\"13\" text-anchor=\"middle\"");
+  out += TextElement(kPlotLeft + kPlotWidth / 2.0, bottom + 40,
+                     std::string(texts[Text::kPlotFeatureAxis]) + std::to_string(ax),
+                     " font-size=\"13\" text-anchor=\"middle\"");
   const Real mid = kPlotTop + kPlotHeight / 2.0;
-  out +=
-      Text(22, mid, "Признак " + std::to_string(ay),
-           " font-size=\"13\" text-anchor=\"middle\" transform=\"rotate(-90 22 " + Px(mid) + ")\"");
+  out += TextElement(
+      22, mid, std::string(texts[Text::kPlotFeatureAxis]) + std::to_string(ay),
+      " font-size=\"13\" text-anchor=\"middle\" transform=\"rotate(-90 22 " + Px(mid) + ")\"");
   return out;
 }
 
@@ -222,8 +227,8 @@ std::string ArrowShape(Point a, Point b, const std::string& colour, const std::s
          Px(base.y + ux * 4) + " " + Px(base.x + uy * 4) + "," + Px(base.y - ux * 4) +
          "\" fill=\"" + colour + "\"/>\n";
   if (!label.empty())
-    out += Text((a.x + b.x) / 2 + 6, (a.y + b.y) / 2 - 6, label,
-                " font-size=\"11\" fill=\"" + colour + "\" font-style=\"italic\"");
+    out += TextElement((a.x + b.x) / 2 + 6, (a.y + b.y) / 2 - 6, label,
+                       " font-size=\"11\" fill=\"" + colour + "\" font-style=\"italic\"");
   return out;
 }
 
@@ -360,6 +365,7 @@ std::string ClassColour(int cls) {
 }
 
 std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
+  const TextBook& texts = TextsOf(run.language);
   const int N = run.N;
   const Drawing d = std::visit(
       [&run](const auto& result) { return DrawingOf(result, run.table, run.M); }, run.passes);
@@ -387,20 +393,21 @@ std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
          "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  out += Text(kPlotLeft, 26,
-              std::string(AlgorithmTitle(AlgorithmAt(run.algorithm))) + ": N=" + std::to_string(N) +
-                  ", M=" + std::to_string(run.M) + ", признаки " + std::to_string(axis_x) + " и " +
-                  std::to_string(axis_y),
-              " font-size=\"16\" font-weight=\"bold\"");
-  out += Text(kPlotLeft, 48, Criteria(run.quality), " font-size=\"12\"");
-  out += Axes(xs, ys, canvas, axis_x, axis_y);
+  out += TextElement(kPlotLeft, 26,
+                     std::string(AlgorithmTitle(texts, AlgorithmAt(run.algorithm))) +
+                         ": N=" + std::to_string(N) + ", M=" + std::to_string(run.M) +
+                         std::string(texts[Text::kPlotFeaturesBefore]) + std::to_string(axis_x) +
+                         std::string(texts[Text::kPlotFeaturesBetween]) + std::to_string(axis_y),
+                     " font-size=\"16\" font-weight=\"bold\"");
+  out += TextElement(kPlotLeft, 48, Criteria(texts, run.quality), " font-size=\"12\"");
+  out += Axes(texts, xs, ys, canvas, axis_x, axis_y);
 
   for (const Arrow& a : d.arrows)
     out += ArrowShape(canvas.At(a.from), canvas.At(a.to), ClassColour(a.cls), a.label);
   // Numbers first and points over them: where objects crowd, no number hides a point.
   for (int i = 1; i <= N; ++i) {
     const Point p = canvas.At(run.table[i]);
-    out += Text(p.x + 7, p.y - 7, std::to_string(i), " font-size=\"11\"");
+    out += TextElement(p.x + 7, p.y - 7, std::to_string(i), " font-size=\"11\"");
   }
   for (int i = 1; i <= N; ++i)
     out += PointShape(canvas.At(run.table[i]), ClassColour(run.partition.ClassOf[i]));
@@ -412,18 +419,22 @@ std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
     int size = 0;
     for (int i = 1; i <= N; ++i) size += run.partition.ClassOf[i] == c;
     out += PointShape({kLegendLeft + 8, y}, ClassColour(c));
-    out += Text(kLegendLeft + 22, y + 4,
-                "Класс " + std::to_string(c) + " (объектов: " + std::to_string(size) + ")",
-                " font-size=\"12\"");
+    out += TextElement(kLegendLeft + 22, y + 4,
+                       std::string(texts[Text::kPlotClassBefore]) + std::to_string(c) +
+                           std::string(texts[Text::kPlotClassSizeBefore]) + std::to_string(size) +
+                           std::string(texts[Text::kPlotClassSizeAfter]),
+                       " font-size=\"12\"");
   }
   y += kLegendRow / 2;  // NOLINT(bugprone-integer-division): half of an even row height
   out += MarkShape({kLegendLeft + 8, y}, "#555555", d.centroids);
-  out += Text(kLegendLeft + 22, y + 4, d.centroids ? "центроид класса" : "прототип класса",
-              " font-size=\"12\"");
+  out += TextElement(kLegendLeft + 22, y + 4,
+                     std::string(texts[d.centroids ? Text::kPlotCentroid : Text::kPlotPrototype]),
+                     " font-size=\"12\"");
   if (d.arrow_meaning) {
     y += kLegendRow;
     out += ArrowShape({kLegendLeft - 12, y}, {kLegendLeft + 28, y}, "#555555", "");
-    out += Text(kLegendLeft + 22, y + 4, d.arrow_meaning, " font-size=\"12\"");
+    out += TextElement(kLegendLeft + 22, y + 4, std::string(texts[*d.arrow_meaning]),
+                       " font-size=\"12\"");
   }
   out += "</svg>\n";
   return out;

@@ -7,7 +7,7 @@
 
 namespace ct {
 
-FeatureTable ReadTaskFile(const std::string& name, int N, int M) {
+FeatureTable ReadTaskFile(const TextBook& texts, const std::string& name, int N, int M) {
   if (name.empty()) throw TaskFileUnopened{"FILE is an empty name"};
   DataFile file;
   if (!file.Open(name)) {
@@ -15,7 +15,7 @@ FeatureTable ReadTaskFile(const std::string& name, int N, int M) {
     throw TaskFileUnopened{"cannot open '" + Printable(name) + "': " + why};
   }
   FeatureTable table{};
-  ReadDataValues(file, name, N, M, table);
+  ReadDataValues(texts, file, name, N, M, table);
   return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/texts.h"
 #include "measures/types.h"
 
 namespace ct {
@@ -16,7 +17,7 @@ struct TaskFileUnopened {
 // Rows 1..N, columns 1..M in object order, 0 after the end of the text; the rest of the
 // table is 0. Only a regular file is opened. A value that is not a number or lies outside
 // the range of a Real throws FatalStop with kInvalidNumericFormat, a failed read or close
-// FatalStop with kReadFailure; both messages name the file and the position.
-FeatureTable ReadTaskFile(const std::string& name, int N, int M);
+// FatalStop with kReadFailure; both messages, in `texts`, name the file and the position.
+FeatureTable ReadTaskFile(const TextBook& texts, const std::string& name, int N, int M);
 
 }  // namespace ct

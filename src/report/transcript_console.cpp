@@ -10,24 +10,27 @@ namespace ct {
 namespace {
 
 // Where Pause writes its prompt.
-constexpr std::u32string_view kPausePrompt = U"Для продолжения нажмите любую клавишу...";
 constexpr int kPromptColumn = 19;
 constexpr int kPromptRow = 24;
 
+std::u32string PausePrompt(const Console& con) {
+  return DecodeUtf8(con.Texts()[Text::kPausePrompt]);
+}
+
 bool PromptShown(const Console& con) {
-  for (std::size_t k = 0; k < kPausePrompt.size(); ++k)
-    if (con.CellAt(kPromptColumn + static_cast<int>(k), kPromptRow).ch != kPausePrompt[k])
-      return false;
+  const std::u32string prompt = PausePrompt(con);
+  for (std::size_t k = 0; k < prompt.size(); ++k)
+    if (con.CellAt(kPromptColumn + static_cast<int>(k), kPromptRow).ch != prompt[k]) return false;
   return true;
 }
 
 ScreenRows RowsWithoutPrompt(const Console& con) {
+  const std::u32string prompt = PausePrompt(con);
   ScreenRows rows;
   for (int row = 1; row <= Console::kHeight; ++row) {
     std::u32string text;
     for (int col = 1; col <= Console::kWidth; ++col) text.push_back(con.CellAt(col, row).ch);
-    if (row == kPromptRow)
-      text.replace(kPromptColumn - 1, kPausePrompt.size(), kPausePrompt.size(), U' ');
+    if (row == kPromptRow) text.replace(kPromptColumn - 1, prompt.size(), prompt.size(), U' ');
     while (!text.empty() && text.back() == U' ') text.pop_back();
     rows.push_back(EncodeUtf8(text));
   }

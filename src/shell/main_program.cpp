@@ -8,8 +8,10 @@ namespace ct {
 
 namespace {
 
-constexpr MenuItems kMainMenu = {"  Новая задача  ", "  Данные  ", "  Решение  ",
-                                 "  Оценка качества  ", "  Выход в DOS  "};
+MenuItems MainMenu(const TextBook& texts) {
+  return {texts[Text::kMenuNewTask], texts[Text::kMenuData], texts[Text::kMenuSolution],
+          texts[Text::kMenuQuality], texts[Text::kMenuExit]};
+}
 
 void EraseHintLine(Console& con) {
   con.MoveCursor(14, 24);
@@ -21,7 +23,7 @@ bool AskExit(Console& con) {
   SetCursorVisible(con, false);
   SetColors(con, kWhite, kBlack);
   con.MoveCursor(13, 13);
-  con.Write("           Вы хотите закончить работу (Y/N) ?         ");
+  con.Write(con.Texts()[Text::kExitQuestion]);
   DrawFrame(con, 19, 11, 60, 15);
   EraseHintLine(con);
   const int key = ReadYesNoKey(con);
@@ -31,10 +33,10 @@ bool AskExit(Console& con) {
 
 }  // namespace
 
-void ShowMessageBox(Console& con, const char* message) {
+void ShowMessageBox(Console& con, Text message) {
   SetColors(con, kWhite, kBlack);
   con.MoveCursor(13, 13);
-  con.Write(message);
+  con.Write(con.Texts()[message]);
   DrawFrame(con, 19, 11, 60, 15);
   EraseHintLine(con);
   Pause(con);
@@ -51,7 +53,7 @@ int RunMainProgram(Console& con, SharedState& state) {
   for (;;) {
     SetColors(con, kWhite, kBlack);
     con.ClearWindow();
-    const int item = BarMenu(con, 2, 5, kMainMenu, state.MainMenuItem);
+    const int item = BarMenu(con, 2, 5, MainMenu(con.Texts()), state.MainMenuItem);
     SetColors(con, kWhite, kBlack);
     state.MainMenuItem = item;
     switch (item) {
@@ -63,7 +65,7 @@ int RunMainProgram(Console& con, SharedState& state) {
         break;
       case 3:
         if (state.TaskState == TaskState::kNoData) {
-          ShowMessageBox(con, "                Данные не были введены        ");
+          ShowMessageBox(con, Text::kNoDataMessage);
         } else {
           RunSolution(con, state);
         }
@@ -72,7 +74,7 @@ int RunMainProgram(Console& con, SharedState& state) {
         if (state.TaskState == TaskState::kClassified) {
           RunQuality(con, state);
         } else {
-          ShowMessageBox(con, "                   Выберите алгоритм        ");
+          ShowMessageBox(con, Text::kChooseAlgorithmMessage);
         }
         break;
       default:

@@ -10,6 +10,6 @@ namespace ct {
 int RunMainProgram(Console& con, SharedState& state);
 
 // The framed one-line refusal of the main menu, followed by the pause prompt.
-void ShowMessageBox(Console& con, const char* message);
+void ShowMessageBox(Console& con, Text message);
 
 }  // namespace ct

@@ -7,9 +7,9 @@
 
 namespace ct {
 
-void RunNewTask(Console& con, SharedState& state);   // "  Новая задача  "
-void RunData(Console& con, SharedState& state);      // "  Данные  "
-void RunSolution(Console& con, SharedState& state);  // "  Решение  ", TaskState 1 or 2
-void RunQuality(Console& con, SharedState& state);  // "  Оценка качества  ", TaskState 2
+void RunNewTask(Console& con, SharedState& state);   // Text::kMenuNewTask
+void RunData(Console& con, SharedState& state);      // Text::kMenuData
+void RunSolution(Console& con, SharedState& state);  // Text::kMenuSolution, TaskState 1 or 2
+void RunQuality(Console& con, SharedState& state);   // Text::kMenuQuality, TaskState 2
 
 }  // namespace ct

@@ -15,12 +15,13 @@ void WriteMenuText(Console& con, const std::u32string& text) {
 }
 
 void WriteMenuHint(Console& con, char32_t forward, char32_t back) {
+  const TextBook& texts = con.Texts();
   con.MoveCursor(14, 24);
-  con.Write(" C помощью ");
+  con.Write(texts[Text::kMenuHintBefore]);
   con.Write(forward);
-  con.Write(" или ");
+  con.Write(texts[Text::kMenuHintBetween]);
   con.Write(back);
-  con.Write(" укажите режим и нажмите <ENTER>");
+  con.Write(texts[Text::kMenuHintAfter]);
 }
 
 }  // namespace ct

@@ -13,8 +13,8 @@ constexpr std::size_t kMaxItemLength = 22;
 
 std::u32string MenuItemText(std::string_view item);
 void WriteMenuText(Console& con, const std::u32string& text);
-// " C помощью <forward> или <back> укажите режим и нажмите <ENTER>" at column 14 of row 24;
-// the C is the Latin capital letter.
+// The hint at column 14 of row 24: kMenuHintBefore, the forward arrow, kMenuHintBetween,
+// the back arrow and kMenuHintAfter.
 void WriteMenuHint(Console& con, char32_t forward, char32_t back);
 
 }  // namespace ct

@@ -9,23 +9,21 @@ namespace ct {
 
 namespace {
 
+static_assert(kAlgorithmCount <= static_cast<int>(MenuItems{}.size()),
+              "the algorithm menu holds up to five items");
+
 // The menu texts of the table, in its order; the items after them stay empty.
-constexpr MenuItems AlgorithmMenu() {
-  static_assert(kAlgorithmCount <= static_cast<int>(MenuItems{}.size()),
-                "the algorithm menu holds up to five items");
+MenuItems AlgorithmMenu(const TextBook& texts) {
   MenuItems items{};
   for (int number = 1; number <= kAlgorithmCount; ++number)
-    items[static_cast<std::size_t>(number - 1)] =
-        kAlgorithms[static_cast<std::size_t>(number - 1)].menu_text;
+    items[static_cast<std::size_t>(number - 1)] = texts[AlgorithmAt(number).menu_text];
   return items;
 }
-
-constexpr MenuItems kAlgorithmMenu = AlgorithmMenu();
 
 }  // namespace
 
 void RunSolution(Console& con, SharedState& state) {
-  const int choice = WindowMenu(con, 20, 4, kAlgorithmCount, kAlgorithmMenu);
+  const int choice = WindowMenu(con, 20, 4, kAlgorithmCount, AlgorithmMenu(con.Texts()));
   SetColors(con, kWhite, kBlack);
   if (choice < 1 || choice > kAlgorithmCount) return;  // Esc: back with nothing changed
   // Left by Esc at a K-means prompt nothing was classified: the last partition and the task

@@ -17,11 +17,11 @@ constexpr int kMaxHandFeatures = 8;
 
 // A count prompt: the text, the upper limit in its shortest form, and the field after it.
 // Nothing when the user left the field with Esc.
-std::optional<int> AskCount(Console& con, int row, const char* text, int max) {
+std::optional<int> AskCount(Console& con, int row, Text prompt, int max) {
   con.MoveCursor(6, row);
-  con.Write(text);
+  con.Write(con.Texts()[prompt]);
   con.WriteInt(max);
-  con.Write("): ");
+  con.Write(con.Texts()[Text::kRangeAfter]);
   return ReadIntField(con, 2, max);
 }
 
@@ -31,11 +31,9 @@ void RunNewTask(Console& con, SharedState& state) {
   con.ClearWindow();
   DrawFrame(con, 5, 5, 75, 20);
   // The counts as typed are kept apart, so that a cancelled prompt never touches N and M.
-  const std::optional<int> typed_n =
-      AskCount(con, 6, "Введите количество объектов (2 -", kMaxObjects);
+  const std::optional<int> typed_n = AskCount(con, 6, Text::kObjectCountPrompt, kMaxObjects);
   if (!typed_n) return;
-  const std::optional<int> typed_m =
-      AskCount(con, 7, "Введите количество признаков (2 -", kMaxFeatures);
+  const std::optional<int> typed_m = AskCount(con, 7, Text::kFeatureCountPrompt, kMaxFeatures);
   if (!typed_m) return;
   state.ObjectCount = *typed_n;
   state.FeatureCount = *typed_m;
@@ -44,7 +42,7 @@ void RunNewTask(Console& con, SharedState& state) {
   if (state.TaskState == TaskState::kClassified) state.TaskState = TaskState::kDataEntered;
 
   con.MoveCursor(6, 8);
-  con.Write("Данные вводятся из файла (Y/N) ?");
+  con.Write(con.Texts()[Text::kFromFileQuestion]);
   const int key = ReadYesNoKey(con);
   if (key == kEsc) return;
   state.FeatureTable = FeatureTable{};
@@ -52,7 +50,7 @@ void RunNewTask(Console& con, SharedState& state) {
     LoadDataFile(con, state.ObjectCount, state.FeatureCount, state.FeatureTable);
   } else if (state.ObjectCount > kMaxHandObjects || state.FeatureCount > kMaxHandFeatures) {
     con.MoveCursor(6, 8);
-    con.Write("Необходимо занести данные в файл");
+    con.Write(con.Texts()[Text::kFileNeeded]);
     Pause(con);
     return;
   } else {

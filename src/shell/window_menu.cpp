@@ -21,7 +21,7 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
 
   WriteMenuHint(con, U'↓', U'↑');
   con.MoveCursor(24, 23);
-  con.Write(" Выход в главное меню - <ESC>");
+  con.Write(con.Texts()[Text::kWindowMenuEscHint]);
 
   // An item shorter than the frame leaves the rest of its row as it was.
   auto write_item = [&](int item, int fg, int bg) {

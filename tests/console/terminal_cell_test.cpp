@@ -10,6 +10,8 @@
 namespace ct {
 namespace {
 
+const TextBook& kRussian = TextsOf(Language::kRussian);
+
 // Curses numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
 TEST(TerminalCell, PcColoursMapToCursesColours) {
   const short expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -92,13 +94,13 @@ TEST(TerminalCell, SizeNoticeWrapsInWholeWordsWithinTheTerminal) {
       {0, 0, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SizeNoticeLines(c.cols, c.rows), c.lines) << c.cols << " x " << c.rows;
+    EXPECT_EQ(SizeNoticeLines(kRussian, c.cols, c.rows), c.lines) << c.cols << " x " << c.rows;
 }
 
 TEST(TerminalCell, SizeNoticeIsWholeFromTwentyByFive) {
   for (int cols = 20; cols < 80; ++cols) {
     for (int rows = 5; rows < 25; rows += 19) {
-      const std::vector<std::string> lines = SizeNoticeLines(cols, rows);
+      const std::vector<std::string> lines = SizeNoticeLines(kRussian, cols, rows);
       std::string joined;
       for (const std::string& line : lines) {
         EXPECT_LT(DecodeUtf8(line).size(), static_cast<std::size_t>(cols)) << line;

@@ -14,13 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
 namespace {
 
-const std::string kPausePrompt = "                  Для продолжения нажмите любую клавишу...";
+// The pause prompt as the program's book has it, at column 19 of its row.
+const std::string kPausePrompt =
+    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
 
 testing::AssertionResult SomeRowIs(const TmuxTerminal& tmux, const std::string& text) {
   if (tmux.WaitFor([&] {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comma_locale.h"
+#include "console/texts.h"
 #include "e2e/expected_rows.h"
 #include "e2e/vterm_terminal.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 const std::string kMenuHint = "укажите режим и нажмите <ENTER>";
 const std::string kEditorHint = "Окончание ввода - ESC";
-const std::string kPausePrompt = "Для продолжения нажмите любую клавишу...";
+const std::string kPausePrompt = std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
 
 // One step of the road: what is typed and pressed, and the row that shows when the step
 // has arrived under C.UTF-8, with the whole rows it must show there.

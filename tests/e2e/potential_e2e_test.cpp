@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
 namespace {
+
+// The pause prompt as the program's book has it, at column 19 of its row.
+const std::string kPausePrompt =
+    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
 
 TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
   const std::filesystem::path examples =
@@ -78,7 +83,7 @@ TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
       "1     1 2",
       "2     3 4 5",
   };
-  ASSERT_TRUE(RowReads(tmux, 24, "                  Для продолжения нажмите любую клавишу..."));
+  ASSERT_TRUE(RowReads(tmux, 24, kPausePrompt));
   for (int row = 1; row <= static_cast<int>(spectrum.size()); ++row) {
     EXPECT_TRUE(RowReads(tmux, row, spectrum[row - 1]));
   }
@@ -89,7 +94,7 @@ TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
     return tmux.Row(2).find("Оценка качества") != std::string::npos;
   })) << tmux.Dump();
   tmux.SendKeys({"Right", "Enter"});
-  ASSERT_TRUE(RowReads(tmux, 24, "                  Для продолжения нажмите любую клавишу..."));
+  ASSERT_TRUE(RowReads(tmux, 24, kPausePrompt));
   const std::vector<std::string> quality = {
       "Ср.расстояние :  6.44",
       "A= 2.15 P=   2",

@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
 
 namespace ct::e2e {
 namespace {
+
+// The pause prompt as the program's book has it, at column 19 of its row.
+const std::string kPausePrompt =
+    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
 
 const std::filesystem::path kCheckout =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
@@ -87,7 +92,7 @@ TEST(TaskRoad, LoadsEachExampleFileThroughTheMenus) {
     tmux.SendKeys({"Enter"});
     EXPECT_TRUE(RowReads(tmux, 10, FrameRow("Введите имя файла : " + example.file)));
     EXPECT_TRUE(RowReads(tmux, 11, FrameRow("Файл существует и нормально открыт")));
-    EXPECT_TRUE(RowReads(tmux, 24, "                  Для продолжения нажмите любую клавишу..."));
+    EXPECT_TRUE(RowReads(tmux, 24, kPausePrompt));
     tmux.SendKeys({"Enter"});
   }
   ExitWithYes(tmux, 1);

@@ -10,13 +10,22 @@ namespace ct::monkey {
 
 namespace {
 
-constexpr std::u32string_view kObjectsPrompt = U"Введите количество объектов";
-constexpr std::u32string_view kOpened = U"Файл существует и нормально открыт";
-constexpr std::u32string_view kPausePrompt = U"Для продолжения нажмите любую клавишу...";
-constexpr std::u32string_view kExitQuestion = U"Вы хотите закончить работу (Y/N) ?";
-constexpr std::u32string_view kQualityRow =
-    U"Средняя мера близости между векторами внутри класса J1=";
-constexpr std::u32string_view kEditorHint = U"Окончание ввода - ESC";
+// The texts that tell the screens apart, as the program's book has them.
+std::u32string BookText(Text name) {
+  return DecodeUtf8(TextsOf(Language::kRussian)[name]);
+}
+// The exit question's frame stands over the blanks around its words: only the words count.
+std::u32string Words(std::u32string text) {
+  text.erase(0, text.find_first_not_of(U' '));
+  text.erase(text.find_last_not_of(U' ') + 1);
+  return text;
+}
+const std::u32string kObjectsPrompt = BookText(Text::kObjectCountPrompt);
+const std::u32string kOpened = BookText(Text::kFileOpened);
+const std::u32string kPausePrompt = BookText(Text::kPausePrompt);
+const std::u32string kExitQuestion = Words(BookText(Text::kExitQuestion));
+const std::u32string kQualityRow = BookText(Text::kJ1Label);
+const std::u32string kEditorHint = BookText(Text::kEditorEndHint);
 
 [[noreturn]] void Broken(const std::string& what) {
   throw Violation{what};
@@ -119,7 +128,7 @@ void InvariantChecker::Handing(const Console& con, int key) {
   last_key_ = key;
   if (key == 'Y' || key == 'y') exit_question_ = TextAt(con, 24, 13, kExitQuestion);
   // Enter in the algorithm menu starts the highlighted algorithm.
-  static const std::u32string first_algorithm = DecodeUtf8(AlgorithmAt(1).menu_text);
+  static const std::u32string first_algorithm = BookText(AlgorithmAt(1).menu_text);
   if (key == kEnter && con.CellAt(19, 4).ch == U'┌' && TextAt(con, 20, 5, first_algorithm))
     for (int item = 1; item <= kAlgorithmCount; ++item)
       if (con.CellAt(20, 4 + item).bg == 7) ++figures_.algorithm_starts[item];

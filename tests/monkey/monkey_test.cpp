@@ -16,6 +16,7 @@
 #include "console/fatal_stop.h"
 #include "console/keys.h"
 #include "console/scripted_console.h"
+#include "console/texts.h"
 #include "input/number_reader.h"
 #include "monkey/invariant_checker.h"
 #include "monkey/monkey_files.h"
@@ -163,7 +164,7 @@ void LoadedScreen(Console& con, const std::string& name) {
   WriteAt(con, 6, 6, "Введите количество объектов (2 -50): 2");
   WriteAt(con, 6, 10, "Введите имя файла : " + name);
   WriteAt(con, 6, 11, "Файл существует и нормально открыт");
-  WriteAt(con, 19, 24, "Для продолжения нажмите любую клавишу...");
+  WriteAt(con, 19, 24, std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]));
 }
 
 TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {

@@ -1,0 +1,54 @@
+#include "console/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+
+#include "console/scripted_console.h"
+
+namespace ct {
+namespace {
+
+// Every book names each text once, in the order of the names, and leaves none empty: a
+// screen that looked up a missing text would write nothing where its words belong.
+TEST(Texts, EveryBookHoldsEveryTextAndNoneIsEmpty) {
+  for (Language language : kLanguages) {
+    const TextBook& book = TextsOf(language);
+    ASSERT_TRUE(NamesEveryTextInOrder(book.Entries())) << static_cast<int>(language);
+    for (std::size_t k = 0; k < kTextCount; ++k) {
+      const Text name = static_cast<Text>(k);
+      EXPECT_FALSE(book[name].empty())
+          << "text " << k << " of language " << static_cast<int>(language);
+    }
+  }
+}
+
+// The check that every book must pass at compile time: a table that misses a text, names
+// one twice or out of order, or has one text too many, fails it.
+TEST(Texts, TheCheckOfABookFindsAMissingOrMisplacedText) {
+  std::array<TextEntry, kTextCount + 1> entries{};
+  for (std::size_t k = 0; k < kTextCount; ++k) entries[k] = {static_cast<Text>(k), "x"};
+  const std::span<const TextEntry> whole(entries.data(), kTextCount);
+  EXPECT_TRUE(NamesEveryTextInOrder(whole));
+  EXPECT_FALSE(NamesEveryTextInOrder(whole.first(kTextCount - 1)));  // the last one missing
+  entries[kTextCount] = {Text::kPausePrompt, "x"};
+  EXPECT_FALSE(NamesEveryTextInOrder(entries));  // one too many
+  std::swap(entries[3], entries[4]);
+  EXPECT_FALSE(NamesEveryTextInOrder(whole));  // two out of order
+  entries[4] = entries[3];
+  EXPECT_FALSE(NamesEveryTextInOrder(whole));  // one twice, its neighbour missing
+}
+
+// A console writes in the book of its language, Russian unless told otherwise.
+TEST(Texts, AConsoleWritesInTheBookOfItsLanguage) {
+  ScriptedConsole con;
+  EXPECT_EQ(&con.Texts(), &TextsOf(Language::kRussian));
+  for (Language language : kLanguages) {
+    con.SetLanguage(language);
+    EXPECT_EQ(&con.Texts(), &TextsOf(language));
+  }
+}
+
+}  // namespace
+}  // namespace ct
