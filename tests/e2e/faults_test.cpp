@@ -22,16 +22,6 @@ namespace {
 
 const std::string kPausePrompt = "                  Для продолжения нажмите любую клавишу...";
 
-testing::AssertionResult SomeRowIs(const TmuxTerminal& tmux, const std::string& text) {
-  if (tmux.WaitFor([&] {
-        for (int row = 1; row <= 25; ++row)
-          if (tmux.Row(row) == text) return true;
-        return false;
-      }))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "no row reads \"" << text << "\"" << tmux.Dump();
-}
-
 // A file of the test's own under the temporary folder, removed at the end.
 struct ScratchFile {
   std::filesystem::path path;
@@ -49,7 +39,7 @@ struct ScratchFile {
 // process number into `pid_file` first.
 void StartProgramFromShell(TmuxTerminal& tmux, const ScratchFile& pid_file) {
   tmux.Start("cd '" + kExamples.string() + "' && PS1='ct$ ' exec sh");
-  ASSERT_TRUE(SomeRowIs(tmux, "ct$"));
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   tmux.SendText("sh -c 'echo $$ > " + pid_file.path.string() + "; exec env LANG=C.UTF-8 " +
                 CT_PROGRAM + "'");
   tmux.SendKeys({"Enter"});
@@ -122,12 +112,12 @@ TEST_P(StopSignal, EndsWithItsStatusAndTheShellGoesOn) {
     ASSERT_EQ(kill(pid, c.sig), 0);
   }
   // The shell's prompt on the normal screen, the cursor shown, and typing echoed again.
-  ASSERT_TRUE(SomeRowIs(tmux, "ct$"));
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   EXPECT_EQ(tmux.Query("#{alternate_on} #{cursor_flag}"), "0 1") << tmux.Dump();
   tmux.SendText("echo status=$?");
   tmux.SendKeys({"Enter"});
-  EXPECT_TRUE(SomeRowIs(tmux, "ct$ echo status=$?"));
-  EXPECT_TRUE(SomeRowIs(tmux, "status=" + std::to_string(128 + c.sig)));
+  EXPECT_TRUE(AnyRowReads(tmux, "ct$ echo status=$?"));
+  EXPECT_TRUE(AnyRowReads(tmux, "status=" + std::to_string(128 + c.sig)));
 }
 
 std::vector<FaultCase> AllCases() {
@@ -170,10 +160,10 @@ TEST(Faults, InputThatIsNoTerminalGetsOneLineAndNothingDrawn) {
   const ScratchFile log("pane-log");
   tmux.Start(std::string(CT_TMUX) + " pipe-pane -o 'cat >> " + log.path.string() +
              "' && PS1='ct$ ' exec sh");
-  ASSERT_TRUE(SomeRowIs(tmux, "ct$"));
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   tmux.SendText(std::string("env LANG=C.UTF-8 ") + CT_PROGRAM + " < /dev/null; echo status=$?");
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(SomeRowIs(tmux, "status=1"));
+  ASSERT_TRUE(AnyRowReads(tmux, "status=1"));
   ASSERT_TRUE(tmux.WaitFor([&] {
     return log.Text().find("status=1\r\nct$ ") != std::string::npos;
   })) << log.Text();

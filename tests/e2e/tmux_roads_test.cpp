@@ -15,12 +15,6 @@ const std::string kMenuItems =
 const std::string kTitleLine =
     "         │                 АЛГОРИТМЫ КЛАССИФИКАЦИИ                   │";
 
-bool AnyRowIs(const TmuxTerminal& tmux, const std::string& text) {
-  for (int row = 1; row <= 25; ++row)
-    if (tmux.Row(row) == text) return true;
-  return false;
-}
-
 TEST(TmuxRoads, FromTheShellThroughTheMenuAndBackToTheShell) {
   TmuxTerminal tmux(80, 25);
   tmux.Start("PS1='ct$ ' exec sh");
@@ -47,12 +41,12 @@ TEST(TmuxRoads, FromTheShellThroughTheMenuAndBackToTheShell) {
 
   // The shell's prompt again, on the normal screen, with the cursor visible; what is typed
   // is echoed, so the terminal's modes are back.
-  ASSERT_TRUE(tmux.WaitFor([&] { return AnyRowIs(tmux, "ct$"); })) << tmux.Dump();
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   EXPECT_EQ(tmux.Query("#{alternate_on} #{cursor_flag}"), "0 1") << tmux.Dump();
   tmux.SendText("echo status=$?");
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] { return AnyRowIs(tmux, "status=0"); })) << tmux.Dump();
-  EXPECT_TRUE(AnyRowIs(tmux, "ct$ echo status=$?")) << tmux.Dump();
+  ASSERT_TRUE(AnyRowReads(tmux, "status=0"));
+  EXPECT_TRUE(AnyRowReads(tmux, "ct$ echo status=$?"));
 }
 
 TEST(TmuxRoads, WindowResizesShowTheNoticeAndBringTheScreenBack) {
