@@ -31,8 +31,7 @@ struct Step {
 
 void Follow(TmuxTerminal& tmux, const std::vector<Step>& steps) {
   for (const Step& s : steps) {
-    ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(s.row).find(s.text) != std::string::npos; }))
-        << "row " << s.row << " never showed \"" << s.text << "\"" << tmux.Dump();
+    ASSERT_TRUE(RowHas(tmux, s.row, s.text));
     if (!s.typed.empty()) tmux.SendText(s.typed);
     if (!s.keys.empty()) tmux.SendKeys(s.keys);
   }
@@ -52,16 +51,10 @@ void ExpectPausedScreen(TmuxTerminal& tmux, const std::vector<std::string>& rows
 TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
   TmuxTerminal tmux(80, 25);
   tmux.Start("cd '" + kExamples.string() + "' && exec env LANG=C.UTF-8 " + std::string(CT_PROGRAM));
-  Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}},
-                {2, "Новая задача", "", {"Enter"}},
-                {6, "объектов", "5", {"Enter"}},
-                {7, "признаков", "2", {"Enter"}},
-                {8, "(Y/N) ?", "Y", {}},
-                {9, "(Y/N) ?", "Y", {}},
-                {10, "имя файла", "objects-5x2.txt", {"Enter"}},
-                {11, "нормально открыт", "", {"Enter"}},
-                {2, "Решение", "", {"Right", "Right", "Enter"}},
-                {8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
+  Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}}, {2, "Новая задача", "", {}}});
+  ASSERT_NO_FATAL_FAILURE(LoadFiveByTwo(tmux));
+  tmux.SendKeys({"Right", "Right", "Enter"});
+  Follow(tmux, {{8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
 
   const std::string heading =
       RowOf({{1, "Объект"}, {8, "Расстояния до прототипов"}, {70, "Класс"}});
