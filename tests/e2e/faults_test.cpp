@@ -140,8 +140,7 @@ TEST(Faults, AResizeInAnAlgorithmsScreenShowsTheNoticeThenTheSameScreen) {
   for (int row = 1; row <= 25; ++row) before.push_back(tmux.Row(row));
 
   tmux.Resize(60, 20);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 20"; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 1, "Нужен терминал 80 x 25, сейчас 60 x 20"));
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitFor([&] {
     for (int row = 1; row <= 25; ++row)
