@@ -11,15 +11,7 @@ std::string RowText(const Console& con, int row) {
 }
 
 std::string RowTrimmed(const Console& con, int row) {
-  std::string text = RowText(con, row);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-std::string Padded(const std::string& utf8) {
-  std::u32string text = DecodeUtf8(utf8);
-  if (text.size() < static_cast<std::size_t>(Console::kWidth)) text.resize(Console::kWidth, U' ');
-  return EncodeUtf8(text);
+  return Trimmed(RowText(con, row));
 }
 
 static std::string Hex(const Console& con, int row, bool foreground) {
@@ -45,16 +37,6 @@ std::string Dump(const Console& con) {
          std::to_string(con.ScreenCursorColumn()) + ", row " +
          std::to_string(con.ScreenCursorRow()) +
          (con.CursorVisible() ? " (visible)\n" : " (hidden)\n");
-  return out;
-}
-
-std::string Spaces(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::string Rule(int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += "─";
   return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "expected_rows.h"
 
 namespace ct::test {
 
@@ -14,8 +15,6 @@ namespace ct::test {
 std::string RowText(const Console& con, int row);
 // The row with trailing blanks removed.
 std::string RowTrimmed(const Console& con, int row);
-// An expected row: the text padded with blanks to 80 characters.
-std::string Padded(const std::string& utf8);
 // One hexadecimal digit per cell: the text colour, or the background.
 std::string RowForeground(const Console& con, int row);
 std::string RowBackground(const Console& con, int row);
@@ -23,10 +22,6 @@ std::string RowBackground(const Console& con, int row);
 std::string Dump(const Console& con);
 // The rows 1..25, trimmed, for comparing a whole screen at once.
 std::vector<std::string> Screen(const Console& con);
-
-// n blanks, and a rule of n "─", for building expected rows.
-std::string Spaces(int n);
-std::string Rule(int n);
 
 // Key sequences of the two-code form.
 inline std::vector<int> Ext(int scan) {

@@ -78,7 +78,11 @@ void WriteString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// The shortest text that reads back as the same double.
+// The shortest text that reads back as the same double, in whichever of the fixed and the
+// exponent form is shorter: 9 rather than 9.0, 1e+05 rather than 100000. nlohmann-json
+// writes a whole double with ".0" and fmt's "{}" keeps the fixed form up to 1e16, so
+// neither would write the figures that the README shows; nor has nlohmann-json a layout
+// that keeps short flat objects and arrays of numbers on one line.
 void WriteNumber(std::string& out, Real value) {
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);

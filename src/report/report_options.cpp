@@ -115,6 +115,12 @@ struct Seen {
 
 }  // namespace
 
+// The options are read by hand rather than by getopt_long or CLI11: both would change what
+// the program accepts and says. getopt_long takes any unambiguous prefix (--obj for
+// --objects), with no way to turn that off, clusters short options (-hx is -h, then an
+// unknown -x), keeps its state in globals and reports a fault by a code from which the
+// argument's text has to be dug out again; CLI11 writes messages of its own. Each message
+// here names the option as it was typed.
 ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOptions& options) {
   Seen seen;
   std::optional<std::string> file;

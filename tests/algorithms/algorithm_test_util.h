@@ -1,6 +1,5 @@
-// Small pieces the algorithm tests share: a feature table from literal rows, a screen row
-// put together from texts at given columns, a whole-screen comparison, and a way to stop a
-// screen at its n-th wait for a key.
+// Small pieces the algorithm tests share: a feature table from literal rows, a whole-screen
+// comparison, and a way to stop a screen at its n-th wait for a key.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -54,19 +53,6 @@ inline FeatureTable TableOf(std::initializer_list<std::initializer_list<Real>> r
     for (Real v : row) table[i][++k] = v;
   }
   return table;
-}
-
-// A trimmed screen row with each text starting at its column (1-based); later texts
-// overwrite earlier ones, as on the screen.
-inline std::string Row(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::u32string row;
-  for (const auto& [col, text] : pieces) {
-    const std::u32string t = DecodeUtf8(text);
-    if (row.size() < col - 1 + t.size()) row.resize(col - 1 + t.size(), U' ');
-    row.replace(static_cast<std::size_t>(col - 1), t.size(), t);
-  }
-  while (!row.empty() && row.back() == U' ') row.pop_back();
-  return EncodeUtf8(row);
 }
 
 inline const std::string kPausePrompt = Row({{19, "Для продолжения нажмите любую клавишу..."}});
@@ -124,9 +110,7 @@ inline const std::string kDistanceHeading =
 // A two-class distance table row of the task where object 2 lies at (0, 4) and every other
 // object at the origin, with prototypes 1 and 2 at objects 1 and 2.
 inline std::string OriginAndObjectTwoRow(int i) {
-  return Row({{1, std::to_string(i)},
-              {8, i == 2 ? " 4.00  0.00" : " 0.00  4.00"},
-              {70, i == 2 ? "2" : "1"}});
+  return Trimmed(DistanceRow(i, i == 2 ? " 4.00  0.00" : " 0.00  4.00", i == 2 ? 2 : 1));
 }
 
 // `head`, then the rows made by row(first..last).

@@ -8,21 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "console/texts.h"
-#include "e2e/expected_rows.h"
+#include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
 
-// The pause prompt as the program's book has it, at column 19 of its row.
-const std::string kPausePrompt =
-    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+const std::string kPausePrompt = test::PausePromptRow();
 
-std::string Trimmed(std::string row) {
-  while (!row.empty() && row.back() == ' ') row.pop_back();
-  return row;
-}
+using test::DistanceRow;
+using test::RowOf;
+using test::Trimmed;
 
 // Wait until `row` contains `text`, then type `typed` and send the `keys`.
 struct Step {
@@ -34,8 +31,7 @@ struct Step {
 
 void Follow(TmuxTerminal& tmux, const std::vector<Step>& steps) {
   for (const Step& s : steps) {
-    ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(s.row).find(s.text) != std::string::npos; }))
-        << "row " << s.row << " never showed \"" << s.text << "\"" << tmux.Dump();
+    ASSERT_TRUE(RowHas(tmux, s.row, s.text));
     if (!s.typed.empty()) tmux.SendText(s.typed);
     if (!s.keys.empty()) tmux.SendKeys(s.keys);
   }
@@ -52,25 +48,13 @@ void ExpectPausedScreen(TmuxTerminal& tmux, const std::vector<std::string>& rows
   tmux.SendKeys({"Enter"});
 }
 
-std::string ObjectRow(int object, const std::string& distances, int cls) {
-  return RowOf({{1, std::to_string(object)}, {8, distances}, {70, std::to_string(cls)}});
-}
-
 TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
-  const std::filesystem::path examples =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
   TmuxTerminal tmux(80, 25);
-  tmux.Start("cd '" + examples.string() + "' && exec env LANG=C.UTF-8 " + std::string(CT_PROGRAM));
-  Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}},
-                {2, "Новая задача", "", {"Enter"}},
-                {6, "объектов", "5", {"Enter"}},
-                {7, "признаков", "2", {"Enter"}},
-                {8, "(Y/N) ?", "Y", {}},
-                {9, "(Y/N) ?", "Y", {}},
-                {10, "имя файла", "objects-5x2.txt", {"Enter"}},
-                {11, "нормально открыт", "", {"Enter"}},
-                {2, "Решение", "", {"Right", "Right", "Enter"}},
-                {8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
+  tmux.Start("cd '" + kExamples.string() + "' && exec env LANG=C.UTF-8 " + std::string(CT_PROGRAM));
+  Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}}, {2, "Новая задача", "", {}}});
+  ASSERT_NO_FATAL_FAILURE(LoadFiveByTwo(tmux));
+  tmux.SendKeys({"Right", "Right", "Enter"});
+  Follow(tmux, {{8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
 
   const std::string heading =
       RowOf({{1, "Объект"}, {8, "Расстояния до прототипов"}, {70, "Класс"}});
@@ -78,19 +62,19 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
       RowOf({{1, "Класс"}, {7, "Объекты"}, {45, "Самый дальний"}, {60, "Расстояние"}});
   ExpectPausedScreen(tmux, {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
                             "Пороговое расстояние:  4.53", "", heading, RowOf({{8, "  1    2"}}),
-                            ObjectRow(1, " 0.00  9.06", 1), ObjectRow(2, " 1.00  9.00", 1),
-                            ObjectRow(3, " 8.00  1.41", 2), ObjectRow(4, " 7.21  7.07", 2),
-                            ObjectRow(5, " 9.06  0.00", 2)});
+                            DistanceRow(1, " 0.00  9.06", 1), DistanceRow(2, " 1.00  9.00", 1),
+                            DistanceRow(3, " 8.00  1.41", 2), DistanceRow(4, " 7.21  7.07", 2),
+                            DistanceRow(5, " 9.06  0.00", 2)});
   ExpectPausedScreen(tmux,
                      {maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
                       RowOf({{1, "2"}, {7, "3 4 5"}, {45, "4"}, {60, " 7.07 *"}}),
                       "Есть превышение порогового расстояния", "Требуется новая классификация"});
-  ExpectPausedScreen(tmux,
-                     {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
-                      "3        (4.00,6.00)", "Пороговое расстояние:  3.89", "", heading,
-                      RowOf({{8, "  1    2    3"}}), ObjectRow(1, " 0.00  9.06  7.21", 1),
-                      ObjectRow(2, " 1.00  9.00  6.40", 1), ObjectRow(3, " 8.00  1.41  7.21", 2),
-                      ObjectRow(4, " 7.21  7.07  0.00", 3), ObjectRow(5, " 9.06  0.00  7.07", 2)});
+  ExpectPausedScreen(
+      tmux, {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
+             "3        (4.00,6.00)", "Пороговое расстояние:  3.89", "", heading,
+             RowOf({{8, "  1    2    3"}}), DistanceRow(1, " 0.00  9.06  7.21", 1),
+             DistanceRow(2, " 1.00  9.00  6.40", 1), DistanceRow(3, " 8.00  1.41  7.21", 2),
+             DistanceRow(4, " 7.21  7.07  0.00", 3), DistanceRow(5, " 9.06  0.00  7.07", 2)});
   ExpectPausedScreen(
       tmux, {maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
              RowOf({{1, "2"}, {7, "3 5"}, {45, "3"}, {60, " 1.41"}}),
@@ -107,15 +91,15 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
                             "Вводите номера объектов - исходных прототипов", "Класс 1: 1",
                             "Класс 2: 3", "Исходные прототипы", "Класс    Прототип",
                             "1        (0.00, 0.00)", "2        (8.00, 0.00)"});
-  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), ObjectRow(1, " 0.00  8.00", 1),
-                            ObjectRow(2, " 1.00  8.06", 1), ObjectRow(3, " 8.00  0.00", 2),
-                            ObjectRow(4, " 7.21  7.21", 1), ObjectRow(5, " 9.06  1.41", 2)});
+  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), DistanceRow(1, " 0.00  8.00", 1),
+                            DistanceRow(2, " 1.00  8.06", 1), DistanceRow(3, " 8.00  0.00", 2),
+                            DistanceRow(4, " 7.21  7.21", 1), DistanceRow(5, " 9.06  1.41", 2)});
   ExpectPausedScreen(tmux, {kmeans_heading, RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
                             RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}),
                             "Получены новые прототипы", "Требуется новая классификация"});
-  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), ObjectRow(1, " 2.69  8.51", 1),
-                            ObjectRow(2, " 1.89  8.51", 1), ObjectRow(3, " 7.06  0.71", 2),
-                            ObjectRow(4, " 4.53  7.11", 1), ObjectRow(5, " 7.78  0.71", 2)});
+  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), DistanceRow(1, " 2.69  8.51", 1),
+                            DistanceRow(2, " 1.89  8.51", 1), DistanceRow(3, " 7.06  0.71", 2),
+                            DistanceRow(4, " 4.53  7.11", 1), DistanceRow(5, " 7.78  0.71", 2)});
   ExpectPausedScreen(
       tmux, {kmeans_heading, RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
              RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}), "Классификация окончательная"});

@@ -14,26 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
 
-// The pause prompt as the program's book has it, at column 19 of its row.
-const std::string kPausePrompt =
-    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
-
-testing::AssertionResult SomeRowIs(const TmuxTerminal& tmux, const std::string& text) {
-  if (tmux.WaitFor([&] {
-        for (int row = 1; row <= 25; ++row)
-          if (tmux.Row(row) == text) return true;
-        return false;
-      }))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "no row reads \"" << text << "\"" << tmux.Dump();
-}
+const std::string kPausePrompt = test::PausePromptRow();
 
 // A file of the test's own under the temporary folder, removed at the end.
 struct ScratchFile {
@@ -52,7 +40,7 @@ struct ScratchFile {
 // process number into `pid_file` first.
 void StartProgramFromShell(TmuxTerminal& tmux, const ScratchFile& pid_file) {
   tmux.Start("cd '" + kExamples.string() + "' && PS1='ct$ ' exec sh");
-  ASSERT_TRUE(SomeRowIs(tmux, "ct$"));
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   tmux.SendText("sh -c 'echo $$ > " + pid_file.path.string() + "; exec env LANG=C.UTF-8 " +
                 CT_PROGRAM + "'");
   tmux.SendKeys({"Enter"});
@@ -125,12 +113,12 @@ TEST_P(StopSignal, EndsWithItsStatusAndTheShellGoesOn) {
     ASSERT_EQ(kill(pid, c.sig), 0);
   }
   // The shell's prompt on the normal screen, the cursor shown, and typing echoed again.
-  ASSERT_TRUE(SomeRowIs(tmux, "ct$"));
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   EXPECT_EQ(tmux.Query("#{alternate_on} #{cursor_flag}"), "0 1") << tmux.Dump();
   tmux.SendText("echo status=$?");
   tmux.SendKeys({"Enter"});
-  EXPECT_TRUE(SomeRowIs(tmux, "ct$ echo status=$?"));
-  EXPECT_TRUE(SomeRowIs(tmux, "status=" + std::to_string(128 + c.sig)));
+  EXPECT_TRUE(AnyRowReads(tmux, "ct$ echo status=$?"));
+  EXPECT_TRUE(AnyRowReads(tmux, "status=" + std::to_string(128 + c.sig)));
 }
 
 std::vector<FaultCase> AllCases() {
@@ -153,8 +141,7 @@ TEST(Faults, AResizeInAnAlgorithmsScreenShowsTheNoticeThenTheSameScreen) {
   for (int row = 1; row <= 25; ++row) before.push_back(tmux.Row(row));
 
   tmux.Resize(60, 20);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 20"; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 1, "Нужен терминал 80 x 25, сейчас 60 x 20"));
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitFor([&] {
     for (int row = 1; row <= 25; ++row)
@@ -173,10 +160,10 @@ TEST(Faults, InputThatIsNoTerminalGetsOneLineAndNothingDrawn) {
   const ScratchFile log("pane-log");
   tmux.Start(std::string(CT_TMUX) + " pipe-pane -o 'cat >> " + log.path.string() +
              "' && PS1='ct$ ' exec sh");
-  ASSERT_TRUE(SomeRowIs(tmux, "ct$"));
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   tmux.SendText(std::string("env LANG=C.UTF-8 ") + CT_PROGRAM + " < /dev/null; echo status=$?");
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(SomeRowIs(tmux, "status=1"));
+  ASSERT_TRUE(AnyRowReads(tmux, "status=1"));
   ASSERT_TRUE(tmux.WaitFor([&] {
     return log.Text().find("status=1\r\nct$ ") != std::string::npos;
   })) << log.Text();

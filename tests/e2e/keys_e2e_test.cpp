@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
 
 const std::string kMenuHint = "              C помощью → или ← укажите режим и нажмите <ENTER>";
-// The pause prompt as the program's book has it, at column 19 of its row.
-const std::string kPausePrompt =
-    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+const std::string kPausePrompt = test::PausePromptRow();
 
 // The program started in the examples folder, past its title screen with `key`.
 void StartAtMenu(TmuxTerminal& tmux, const char* key = "Enter") {

@@ -11,16 +11,18 @@
 #include <vector>
 
 #include "comma_locale.h"
-#include "console/texts.h"
-#include "e2e/expected_rows.h"
 #include "e2e/vterm_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
 
+using test::DistanceRow;
+using test::RowOf;
+
 const std::string kMenuHint = "укажите режим и нажмите <ENTER>";
 const std::string kEditorHint = "Окончание ввода - ESC";
-const std::string kPausePrompt = std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+const std::string kPausePrompt = test::PausePrompt();
 
 // One step of the road: what is typed and pressed, and the row that shows when the step
 // has arrived under C.UTF-8, with the whole rows it must show there.
@@ -32,10 +34,6 @@ struct Step {
   std::string text;
   std::vector<std::pair<int, std::string>> rows = {};
 };
-
-std::string ObjectRow(int object, const std::string& distances, int cls) {
-  return RowOf({{1, std::to_string(object)}, {8, distances}, {70, std::to_string(cls)}});
-}
 
 // Objects (0, 0), (0, 1.5), (8, 0), (4, 6) and (9, 1.5); K-means with two classes from
 // objects 1 and 3 moves the prototypes once, to (4/3, 2.5) and (8.5, 0.75).
@@ -79,11 +77,11 @@ std::vector<Step> Road() {
        {},
        1,
        "Объект",
-       {{3, ObjectRow(1, " 0.00  8.00", 1)},
-        {4, ObjectRow(2, " 1.50  8.14", 1)},
-        {5, ObjectRow(3, " 8.00  0.00", 2)},
-        {6, ObjectRow(4, " 7.21  7.21", 1)},
-        {7, ObjectRow(5, " 9.12  1.80", 2)}}},
+       {{3, DistanceRow(1, " 0.00  8.00", 1)},
+        {4, DistanceRow(2, " 1.50  8.14", 1)},
+        {5, DistanceRow(3, " 8.00  0.00", 2)},
+        {6, DistanceRow(4, " 7.21  7.21", 1)},
+        {7, DistanceRow(5, " 9.12  1.80", 2)}}},
       {"pass 1 classes",
        " ",
        {},
@@ -96,11 +94,11 @@ std::vector<Step> Road() {
        {},
        1,
        "Объект",
-       {{3, ObjectRow(1, " 2.83  8.53", 1)},
-        {4, ObjectRow(2, " 1.67  8.53", 1)},
-        {5, ObjectRow(3, " 7.12  0.90", 2)},
-        {6, ObjectRow(4, " 4.40  6.91", 1)},
-        {7, ObjectRow(5, " 7.73  0.90", 2)}}},
+       {{3, DistanceRow(1, " 2.83  8.53", 1)},
+        {4, DistanceRow(2, " 1.67  8.53", 1)},
+        {5, DistanceRow(3, " 7.12  0.90", 2)},
+        {6, DistanceRow(4, " 4.40  6.91", 1)},
+        {7, DistanceRow(5, " 7.73  0.90", 2)}}},
       {"pass 2 classes", " ", {}, 4, "Классификация окончательная"},
       {"menu after K-means", " ", {}, 24, kMenuHint},
       {"quality", "", {Key::kRight, Key::kEnter}, 24, kPausePrompt},

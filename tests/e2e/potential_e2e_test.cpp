@@ -3,67 +3,34 @@
 // pane. Figures worked out with a separate python computation of the formulas.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
 
-// The pause prompt as the program's book has it, at column 19 of its row.
-const std::string kPausePrompt =
-    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+const std::string kPausePrompt = test::PausePromptRow();
 
 TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
-  const std::filesystem::path examples =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
   TmuxTerminal tmux(80, 25);
   // A shell around the program writes its exit code into the pane and stays there, so the
   // line can be read after the program has gone.
-  tmux.Start("sh -c 'cd \"" + examples.string() + "\" && env LANG=C.UTF-8 " +
+  tmux.Start("sh -c 'cd \"" + kExamples.string() + "\" && env LANG=C.UTF-8 " +
              std::string(CT_PROGRAM) + "; echo \"exit code $?\"; exec sleep 60'");
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("АЛГОРИТМЫ") != std::string::npos; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 8, "АЛГОРИТМЫ"));
   tmux.SendKeys({"Enter"});
 
   // New task: 5 objects, 2 features, from the file objects-5x2.txt.
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2).find("Новая задача") != std::string::npos; }))
-      << tmux.Dump();
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(6).find("объектов") != std::string::npos; }))
-      << tmux.Dump();
-  tmux.SendText("5");
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(7).find("признаков") != std::string::npos; }))
-      << tmux.Dump();
-  tmux.SendText("2");
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8).find("(Y/N) ?") != std::string::npos; }))
-      << tmux.Dump();
-  tmux.SendText("Y");
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(9).find("(Y/N) ?") != std::string::npos; }))
-      << tmux.Dump();
-  tmux.SendText("Y");
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(10).find("имя файла") != std::string::npos; }))
-      << tmux.Dump();
-  tmux.SendText("objects-5x2.txt");
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    return tmux.Row(11).find("нормально открыт") != std::string::npos;
-  })) << tmux.Dump();
-  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(RowHas(tmux, 2, "Новая задача"));
+  ASSERT_NO_FATAL_FAILURE(LoadFiveByTwo(tmux));
 
   // Solution, the fourth algorithm.
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2).find("Решение") != std::string::npos; }))
-      << tmux.Dump();
   tmux.SendKeys({"Right", "Right", "Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    return tmux.Row(8).find("Алгоритм Спектр") != std::string::npos;
-  })) << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 8, "Алгоритм Спектр"));
   tmux.SendKeys({"Down", "Down", "Down", "Enter"});
 
   // D = 64.428/10; the sequence 1 2 4 3 5; the drop of 0.968 after object 2 opens class 2.
@@ -90,9 +57,7 @@ TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
   tmux.SendKeys({"Enter"});
 
   // Quality of the partition {1 2} {3 4 5}.
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    return tmux.Row(2).find("Оценка качества") != std::string::npos;
-  })) << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 2, "Оценка качества"));
   tmux.SendKeys({"Right", "Enter"});
   ASSERT_TRUE(RowReads(tmux, 24, kPausePrompt));
   const std::vector<std::string> quality = {
@@ -113,19 +78,11 @@ TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
   tmux.SendKeys({"Enter"});
 
   // Out through the exit question.
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2).find("Выход в DOS") != std::string::npos; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 2, "Выход в DOS"));
   tmux.SendKeys({"Right", "Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    return tmux.Row(13).find("закончить работу") != std::string::npos;
-  })) << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 13, "закончить работу"));
   tmux.SendText("Y");
-  EXPECT_TRUE(tmux.WaitFor([&] {
-    for (int row = 1; row <= 25; ++row) {
-      if (tmux.Row(row) == "exit code 0") return true;
-    }
-    return false;
-  })) << tmux.Dump();
+  EXPECT_TRUE(AnyRowReads(tmux, "exit code 0"));
 }
 
 }  // namespace

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "e2e/expected_rows.h"
 #include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
+
+using test::FrameBottom;
+using test::FrameSide;
+using test::FrameTop;
+using test::RowOf;
 
 const std::string kHint = " C помощью → или ← укажите режим и нажмите <ENTER>";
 const std::string kMenuRow = RowOf({{2, "│"},
@@ -26,7 +31,7 @@ const std::string kMenuRow = RowOf({{2, "│"},
 std::vector<std::string> TitleRows() {
   std::vector<std::string> rows(25, RowOf({}));
   rows[4] = FrameTop(10, 70);
-  for (int row = 6; row <= 17; ++row) rows[row - 1] = RowOf({{10, "│"}, {70, "│"}});
+  for (int row = 6; row <= 17; ++row) rows[row - 1] = FrameSide(10, 70);
   rows[7] = RowOf({{10, "│"}, {28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ"}, {70, "│"}});
   rows[10] = RowOf({{10, "│"}, {33, "В УСЛОВИЯХ"}, {70, "│"}});
   rows[14] = RowOf({{10, "│"}, {28, "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "}, {70, "│"}});
@@ -132,9 +137,9 @@ TEST(Roads, SolutionWithoutDataIsRefusedInItsBox) {
 
   std::vector<std::string> expected = MenuRows();
   expected[10] = FrameTop(19, 60);
-  expected[11] = RowOf({{19, "│"}, {60, "│"}});
+  expected[11] = FrameSide(19, 60);
   expected[12] = RowOf({{19, "│"}, {29, "Данные не были введены"}, {60, "│"}});
-  expected[13] = RowOf({{19, "│"}, {60, "│"}});
+  expected[13] = FrameSide(19, 60);
   expected[14] = FrameBottom(19, 60);
   expected[23] = RowOf({{19, "Для продолжения нажмите любую клавишу..."}});
   ASSERT_TRUE(WaitForScreen(term, expected)) << term.Dump();
@@ -327,8 +332,7 @@ TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
   term.Send("4");
   term.Press(Key::kBackspace);
   term.Send("17");
-  const std::string row6 =
-      RowOf({{5, "│"}, {6, "Введите количество объектов (2 -50): 17"}, {75, "│"}});
+  const std::string row6 = FrameSide(5, 75, "Введите количество объектов (2 -50): 17");
   ASSERT_TRUE(term.WaitFor([&] { return term.RowText(6) == row6; })) << term.Dump();
   // A bare Esc leaves the field and goes back to the menu, in far less than the second
   // that curses would wait by default to see whether a sequence follows.
@@ -346,7 +350,7 @@ TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {
   // A Cyrillic letter is shown as itself; a character two columns wide as one mark, so
   // that the frame on column 75 stays where it is.
   term.Send("й中b");
-  const std::string row10 = RowOf({{5, "│"}, {6, "Введите имя файла : й?b"}, {75, "│"}});
+  const std::string row10 = FrameSide(5, 75, "Введите имя файла : й?b");
   ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
 }
 
@@ -361,7 +365,7 @@ TEST(Roads, AnInvalidByteInATypedNameTakesNoCharacterWithIt) {
   term.Send("\303c");
   term.Send("\200й");
   term.Send("\342\202d");
-  const std::string row10 = RowOf({{5, "│"}, {6, "Введите имя файла : abcйd"}, {75, "│"}});
+  const std::string row10 = FrameSide(5, 75, "Введите имя файла : abcйd");
   ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
 }
 

@@ -9,19 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "console/texts.h"
 #include "e2e/tmux_steps.h"
 #include "e2e/tmux_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
 
-// The pause prompt as the program's book has it, at column 19 of its row.
-const std::string kPausePrompt =
-    std::string(18, ' ') + std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+const std::string kPausePrompt = test::PausePromptRow();
 
-const std::filesystem::path kCheckout =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+// The folder above the examples, so that the names typed carry a folder: "examples/...".
+const std::filesystem::path kAboveExamples = std::filesystem::path(CT_EXAMPLES_DIR).parent_path();
 
 std::string Quoted(const std::filesystem::path& path) {
   return "'" + path.string() + "'";
@@ -29,9 +27,7 @@ std::string Quoted(const std::filesystem::path& path) {
 
 // A row inside the new-task frame: its sides at columns 5 and 75, the text from column 6.
 std::string FrameRow(const std::string& text) {
-  std::size_t length = 0;
-  for (unsigned char byte : text) length += (byte & 0xC0) != 0x80;
-  return "    │" + text + std::string(69 - length, ' ') + "│";
+  return test::Trimmed(test::FrameSide(5, 75, text));
 }
 
 // Past the title screen, then "Новая задача" with the two counts typed; the question about
@@ -47,15 +43,6 @@ void StartAtTitle(TmuxTerminal& tmux, const std::string& folder_and_program) {
   tmux.SendKeys({"Enter"});
 }
 
-// True once some row of the pane reads `text`.
-bool AnyRowIs(const TmuxTerminal& tmux, const std::string& text) {
-  return tmux.WaitFor([&] {
-    for (int row = 1; row <= 25; ++row)
-      if (tmux.Row(row) == text) return true;
-    return false;
-  });
-}
-
 // From main-menu item `from` to "Выход в DOS" and out with Y; the shell around the program
 // then prints its exit status.
 void ExitWithYes(TmuxTerminal& tmux, int from) {
@@ -64,7 +51,7 @@ void ExitWithYes(TmuxTerminal& tmux, int from) {
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(RowHas(tmux, 13, "закончить работу"));
   tmux.SendText("y");
-  EXPECT_TRUE(AnyRowIs(tmux, "status=0")) << tmux.Dump();
+  EXPECT_TRUE(AnyRowReads(tmux, "status=0"));
 }
 
 // The program started in `folder`; when it ends, the shell prints its status and stays.
@@ -75,7 +62,7 @@ std::string InFolder(const std::filesystem::path& folder) {
 
 TEST(TaskRoad, LoadsEachExampleFileThroughTheMenus) {
   TmuxTerminal tmux(80, 25);
-  StartAtTitle(tmux, InFolder(kCheckout));
+  StartAtTitle(tmux, InFolder(kAboveExamples));
   struct Example {
     std::string file, n, m;
   };
@@ -105,16 +92,16 @@ TEST(TaskRoad, ADecimalCommaEndsTheProgramWith106AndOneLineOnStandardError) {
       std::filesystem::temp_directory_path() / ("ct-task-e2e-" + std::to_string(::getpid()));
   std::filesystem::create_directories(out);
   TmuxTerminal tmux(80, 25);
-  StartAtTitle(tmux, "cd " + Quoted(kCheckout / "tests" / "data") + " && stty -g > " +
-                         Quoted(out / "before") + " && env LANG=C.UTF-8 " + CT_PROGRAM + " 2> " +
-                         Quoted(out / "stderr") + "; echo $? > " + Quoted(out / "code") +
-                         "; stty -g > " + Quoted(out / "after") + "; echo ct-done; exec cat");
+  StartAtTitle(tmux, "cd " + Quoted(CT_TEST_DATA_DIR) + " && stty -g > " + Quoted(out / "before") +
+                         " && env LANG=C.UTF-8 " + CT_PROGRAM + " 2> " + Quoted(out / "stderr") +
+                         "; echo $? > " + Quoted(out / "code") + "; stty -g > " +
+                         Quoted(out / "after") + "; echo ct-done; exec cat");
   NewTask(tmux, "3", "2");
   tmux.SendText("YY");
   ASSERT_TRUE(RowHas(tmux, 10, "Введите имя файла :"));
   tmux.SendText("decimal-comma.txt");
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(AnyRowIs(tmux, "ct-done")) << tmux.Dump();
+  ASSERT_TRUE(AnyRowReads(tmux, "ct-done"));
 
   auto read = [&](const char* name) {
     std::ifstream file(out / name);
@@ -135,7 +122,7 @@ TEST(TaskRoad, ADecimalCommaEndsTheProgramWith106AndOneLineOnStandardError) {
 
 TEST(TaskRoad, ATableTypedInByHandReopensThroughTheDataItem) {
   TmuxTerminal tmux(80, 25);
-  StartAtTitle(tmux, InFolder(kCheckout));
+  StartAtTitle(tmux, InFolder(kAboveExamples));
   NewTask(tmux, "3", "2");
   tmux.SendText("n");
   ASSERT_TRUE(RowReads(tmux, 24, "Окончание ввода - ESC"));

@@ -15,19 +15,13 @@ const std::string kMenuItems =
 const std::string kTitleLine =
     "         │                 АЛГОРИТМЫ КЛАССИФИКАЦИИ                   │";
 
-bool AnyRowIs(const TmuxTerminal& tmux, const std::string& text) {
-  for (int row = 1; row <= 25; ++row)
-    if (tmux.Row(row) == text) return true;
-  return false;
-}
-
 TEST(TmuxRoads, FromTheShellThroughTheMenuAndBackToTheShell) {
   TmuxTerminal tmux(80, 25);
   tmux.Start("PS1='ct$ ' exec sh");
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "ct$"; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 1, "ct$"));
   tmux.SendText(std::string("LANG=C.UTF-8 ") + CT_PROGRAM);
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 8, kTitleLine));
 
   tmux.SendKeys({"Escape"});  // a bare Esc is a key like any other
   ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
@@ -40,45 +34,39 @@ TEST(TmuxRoads, FromTheShellThroughTheMenuAndBackToTheShell) {
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(tmux.Row(row), "") << "row " << row;
 
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    return tmux.Row(13).find("Вы хотите закончить работу (Y/N) ?") != std::string::npos;
-  })) << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 13, "Вы хотите закончить работу (Y/N) ?"));
   tmux.SendKeys({"y"});
 
   // The shell's prompt again, on the normal screen, with the cursor visible; what is typed
   // is echoed, so the terminal's modes are back.
-  ASSERT_TRUE(tmux.WaitFor([&] { return AnyRowIs(tmux, "ct$"); })) << tmux.Dump();
+  ASSERT_TRUE(AnyRowReads(tmux, "ct$"));
   EXPECT_EQ(tmux.Query("#{alternate_on} #{cursor_flag}"), "0 1") << tmux.Dump();
   tmux.SendText("echo status=$?");
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] { return AnyRowIs(tmux, "status=0"); })) << tmux.Dump();
-  EXPECT_TRUE(AnyRowIs(tmux, "ct$ echo status=$?")) << tmux.Dump();
+  ASSERT_TRUE(AnyRowReads(tmux, "status=0"));
+  EXPECT_TRUE(AnyRowReads(tmux, "ct$ echo status=$?"));
 }
 
 TEST(TmuxRoads, WindowResizesShowTheNoticeAndBringTheScreenBack) {
   TmuxTerminal tmux(80, 24);
   tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 80 x 24"; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 1, "Нужен терминал 80 x 25, сейчас 80 x 24"));
   tmux.Resize(80, 25);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 8, kTitleLine));
 
   tmux.SendKeys({"Space"});
   ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
   tmux.Resize(60, 25);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 25"; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 1, "Нужен терминал 80 x 25, сейчас 60 x 25"));
   tmux.Resize(120, 40);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2) == kMenuItems; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 2, kMenuItems));
   EXPECT_EQ(tmux.Row(24), "              C помощью → или ← укажите режим и нажмите <ENTER>");
   for (int row : {26, 40}) EXPECT_EQ(tmux.Row(row), "") << "row " << row << tmux.Dump();
   tmux.SendKeys({"Right"});
   ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Данные  "); })) << tmux.Dump();
 
   tmux.SendKeys({"Left", "Left", "Enter"});
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    return tmux.Row(13).find("Вы хотите закончить работу (Y/N) ?") != std::string::npos;
-  })) << tmux.Dump();
+  ASSERT_TRUE(RowHas(tmux, 13, "Вы хотите закончить работу (Y/N) ?"));
   tmux.SendKeys({"Y"});
   const Exit end = tmux.WaitExit();
   EXPECT_TRUE(end.ended && end.exited) << tmux.Dump();
@@ -96,7 +84,7 @@ TEST(TmuxRoads, TheNoticeFitsNarrowWindowsInWholeWords) {
   };
   TmuxTerminal tmux(80, 25);
   tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 8, kTitleLine));
   for (const Case& c : cases) {
     tmux.Resize(c.cols, c.rows);
     EXPECT_TRUE(tmux.WaitFor([&] {
@@ -109,23 +97,22 @@ TEST(TmuxRoads, TheNoticeFitsNarrowWindowsInWholeWords) {
         << " x " << c.rows << tmux.Dump();
   }
   tmux.Resize(80, 25);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 8, kTitleLine));
 }
 
 TEST(TmuxRoads, KeysTypedUnderTheNoticeDoNothing) {
   TmuxTerminal tmux(80, 25);
   tmux.Start(std::string("LANG=C.UTF-8 exec ") + CT_PROGRAM);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(8) == kTitleLine; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 8, kTitleLine));
   tmux.SendKeys({"Space"});
   ASSERT_TRUE(tmux.WaitFor([&] { return Highlighted(tmux, "  Новая задача  "); })) << tmux.Dump();
 
   tmux.Resize(60, 20);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(1) == "Нужен терминал 80 x 25, сейчас 60 x 20"; }))
-      << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 1, "Нужен терминал 80 x 25, сейчас 60 x 20"));
   // Acting blind, these would choose "Выход в DOS" and answer its question.
   tmux.SendKeys({"Left", "Enter", "Y"});
   tmux.Resize(80, 25);
-  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(2) == kMenuItems; })) << tmux.Dump();
+  ASSERT_TRUE(RowReads(tmux, 2, kMenuItems));
   EXPECT_TRUE(Highlighted(tmux, "  Новая задача  ")) << tmux.Dump();
   EXPECT_EQ(tmux.Row(13), "") << tmux.Dump();
   EXPECT_EQ(tmux.Query("#{pane_dead}"), "0");

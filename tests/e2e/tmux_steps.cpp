@@ -4,8 +4,7 @@
 
 namespace ct::e2e {
 
-const std::filesystem::path kExamples =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+const std::filesystem::path kExamples = CT_EXAMPLES_DIR;
 
 testing::AssertionResult RowReads(const TmuxTerminal& tmux, int row, const std::string& text) {
   if (tmux.WaitFor([&] { return tmux.Row(row) == text; })) return testing::AssertionSuccess();
@@ -25,6 +24,16 @@ testing::AssertionResult RowHas(const TmuxTerminal& tmux, int row, const std::st
   if (tmux.WaitFor([&] { return tmux.Row(row).find(text) != std::string::npos; }))
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << "row " << row << " lacks \"" << text << "\"" << tmux.Dump();
+}
+
+testing::AssertionResult AnyRowReads(const TmuxTerminal& tmux, const std::string& text) {
+  if (tmux.WaitFor([&] {
+        for (int row = 1; row <= 25; ++row)
+          if (tmux.Row(row) == text) return true;
+        return false;
+      }))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no row reads \"" << text << "\"" << tmux.Dump();
 }
 
 void TypeNewTaskCounts(TmuxTerminal& tmux, const std::string& n, const std::string& m) {

@@ -17,6 +17,9 @@ testing::AssertionResult RowReads(const TmuxTerminal& tmux, int row, const std::
 bool Highlighted(const TmuxTerminal& tmux, const std::string& item);
 // Waits until row `row` of the pane holds `text` somewhere.
 testing::AssertionResult RowHas(const TmuxTerminal& tmux, int row, const std::string& text);
+// Waits until some row of the pane reads `text` (trailing blanks aside): a line that a shell
+// around the program writes wherever its cursor stands.
+testing::AssertionResult AnyRowReads(const TmuxTerminal& tmux, const std::string& text);
 // From the main menu on its first item: "Новая задача" with the two counts typed, up to the
 // question of the data's source on row 8.
 void TypeNewTaskCounts(TmuxTerminal& tmux, const std::string& n, const std::string& m);

@@ -13,6 +13,7 @@ namespace {
 
 using test::Dump;
 using test::Keys;
+using test::Overlay;
 using test::Padded;
 using test::RowText;
 using test::TextKeys;
@@ -35,15 +36,6 @@ std::unique_ptr<Edited> Edit(int n, int m, const FeatureTable& table,
   } catch (ScriptExhausted&) {
   }
   return run;
-}
-
-// A row with text written over it from a column, as the screen shows typing over the grid.
-std::string Overlay(const std::string& row, int col, const std::string& text) {
-  std::u32string cells = DecodeUtf8(Padded(row));
-  const std::u32string typed = DecodeUtf8(text);
-  for (std::size_t i = 0; i < typed.size(); ++i)
-    cells[static_cast<std::size_t>(col - 1) + i] = typed[i];
-  return EncodeUtf8(cells);
 }
 
 TEST(FeatureTableEditor, DrawsTheGridWithItsHeadings) {
@@ -181,7 +173,8 @@ TEST(FeatureTableEditor, TheKeysOfACell) {
   for (const Case& c : cases) {
     auto run = Edit(2, 2, FeatureTable{}, Keys({c.keys, {kEsc}}));
     ASSERT_TRUE(run->returned) << c.shown << Dump(run->con);
-    EXPECT_EQ(RowText(run->con, 6), Overlay(row6, 12, c.shown)) << c.shown << Dump(run->con);
+    EXPECT_EQ(RowText(run->con, 6), Overlay(Padded(row6), 12, c.shown))
+        << c.shown << Dump(run->con);
     EXPECT_EQ(run->table[1][1], c.stored) << c.shown;
     EXPECT_EQ(run->table[1][2], 0) << c.shown;
   }

@@ -109,6 +109,10 @@ class Arguments(unittest.TestCase):
             (base + ["--algorithm", "spectrum", "--plot="], "--plot needs a file name"),
             (base + ["--algorithm", "spectrum", "--objects", "5"], "--objects is given twice"),
             (base + ["--algorithm", "spectrum", "--colour"], "unknown option '--colour'"),
+            # Options are named whole: no abbreviation stands for one, no letters cluster.
+            ([FIVE, "--obj", "5", "--features", "2", "--algorithm", "spectrum"],
+             "unknown option '--obj'"),
+            (base + ["--algorithm", "spectrum", "-hx"], "unknown option '-hx'"),
             (base + ["--algorithm", "spectrum", FOUR],
              f"more than one FILE: '{FIVE}' and '{FOUR}'"),
             (["missing.txt"] + base[1:] + ["--algorithm", "spectrum"],

@@ -54,8 +54,7 @@ int OpenMenu(ScriptedConsole& con, int current) {
 TEST(BarMenu, LaysOutTheMainMenu) {
   ScriptedConsole con{kEnter};
   EXPECT_EQ(OpenMenu(con, 1), 1);
-  std::string rule;
-  for (int i = 0; i < 76; ++i) rule += "─";
+  const std::string rule = test::Rule(76);
   EXPECT_EQ(RowText(con, 1), " ┌" + rule + "┐ ") << Dump(con);
   EXPECT_EQ(RowText(con, 2), Padded(" │  " + std::string(kItems[0]) + std::string(kItems[1]) +
                                     std::string(kItems[2]) + std::string(kItems[3]) +
@@ -78,19 +77,15 @@ TEST(BarMenu, ArrowsMoveTheHighlightWithWrapAndOneBeepEach) {
   };
   using test::kLeft;
   using test::kRight;
-  auto cat = [](std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-  };
   const Case cases[] = {
       {"Enter at once", 3, {kEnter}, 3, 0},
-      {"right", 1, cat({kRight, {kEnter}}), 2, 1},
-      {"right from the last wraps to the first", 5, cat({kRight, {kEnter}}), 1, 1},
-      {"left from the first wraps to the last", 1, cat({kLeft, {kEnter}}), 5, 1},
-      {"left twice", 4, cat({kLeft, kLeft, {kEnter}}), 2, 2},
+      {"right", 1, test::Keys({kRight, {kEnter}}), 2, 1},
+      {"right from the last wraps to the first", 5, test::Keys({kRight, {kEnter}}), 1, 1},
+      {"left from the first wraps to the last", 1, test::Keys({kLeft, {kEnter}}), 5, 1},
+      {"left twice", 4, test::Keys({kLeft, kLeft, {kEnter}}), 2, 2},
       {"ignored keys", 2,
-       cat({{kEsc, 'a', '5', ' ', 0x0439}, test::kUp, test::kDown, test::Ext(59), {kEnter}}), 2, 0},
+       test::Keys({{kEsc, 'a', '5', ' ', 0x0439}, test::kUp, test::kDown, test::Ext(59), {kEnter}}),
+       2, 0},
   };
   for (const Case& c : cases) {
     ScriptedConsole con;

@@ -11,6 +11,7 @@ namespace ct {
 namespace {
 
 using test::Dump;
+using test::Keys;
 using test::Padded;
 using test::RowText;
 using test::Rule;
@@ -25,12 +26,6 @@ int HighlightedItem(const Console& con) {
     if (cell.fg == 0 && cell.bg == 7) found = found == 0 ? item : -1;
   }
   return found;
-}
-
-std::vector<int> Keys(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
 }
 
 // The program after the given keys, stopped where it waits for the next one.

@@ -12,20 +12,12 @@ namespace ct {
 namespace {
 
 using test::Dump;
+using test::Keys;
 using test::PartitionOf;
 using test::RowBackground;
 using test::RowForeground;
 using test::TableOf;
-
-std::vector<int> Keys(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
-std::vector<int> Text(const std::string& ascii) {
-  return {ascii.begin(), ascii.end()};
-}
+using test::TextKeys;
 
 std::vector<int> AnyKeys(int n) {
   return std::vector<int>(static_cast<std::size_t>(n), ' ');
@@ -55,7 +47,7 @@ TEST(RunSolution, EachAlgorithmLeavesItsPartitionAndTaskStateTwo) {
       {"threshold", Keys({kEnterKey, AnyKeys(2)}), PartitionOf({1, 1, 2, 3, 2}, 3)},
       {"maximin", Keys({kDown, kEnterKey, AnyKeys(4)}), PartitionOf({1, 1, 2, 3, 2}, 3)},
       {"K-means, 2 classes from objects 1 and 3",
-       Keys({kDown, kDown, kEnterKey, Text("2\r1\r3\r"), AnyKeys(5)}),
+       Keys({kDown, kDown, kEnterKey, TextKeys("2\r1\r3\r"), AnyKeys(5)}),
        PartitionOf({1, 1, 2, 1, 2}, 2)},
   };
   for (const auto& c : cases) {
@@ -107,8 +99,8 @@ TEST(RunSolution, EscInTheMenuOrAtAKMeansPromptChangesNothing) {
     std::vector<int> keys;
   } cases[] = {
       {"Esc in the menu", {kEsc}},
-      {"Esc at the class count", Keys({test::kDown, test::kDown, kEnterKey, Text("3\x1b")})},
-      {"Esc at a prototype", Keys({test::kUp, test::kUp, kEnterKey, Text("2\r4\r\x1b")})},
+      {"Esc at the class count", Keys({test::kDown, test::kDown, kEnterKey, TextKeys("3\x1b")})},
+      {"Esc at a prototype", Keys({test::kUp, test::kUp, kEnterKey, TextKeys("2\r4\r\x1b")})},
   };
   for (const TaskState task_state : {TaskState::kDataEntered, TaskState::kClassified}) {
     for (const auto& c : cases) {

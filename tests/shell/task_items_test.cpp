@@ -57,22 +57,19 @@ bool AllZero(const FeatureTable& table) {
 
 // A row of the new-task frame: its sides at columns 5 and 75, the text from column 6.
 std::string Side(const std::string& inside) {
-  const std::size_t length = DecodeUtf8(inside).size();
-  return "    │" + inside + std::string(69 - length, ' ') + "│";
+  return test::Trimmed(test::FrameSide(5, 75, inside));
 }
 
 TEST(NewTask, AsksForTheCountsInAFrame) {
   auto item = RunItem(RunNewTask, TextKeys("4\r2\r"), Classified());
   const Console& con = item->con;
-  std::string rule;
-  for (int i = 0; i < 69; ++i) rule += "─";
   std::vector<std::string> expected(25, "");
-  expected[4] = "    ┌" + rule + "┐";
+  expected[4] = test::Trimmed(test::FrameTop(5, 75));
   expected[5] = Side("Введите количество объектов (2 -50): 4");
   expected[6] = Side("Введите количество признаков (2 -25): 2");
   expected[7] = Side("Данные вводятся из файла (Y/N) ?");
   for (int row = 9; row <= 19; ++row) expected[static_cast<std::size_t>(row - 1)] = Side("");
-  expected[19] = "    └" + rule + "┘";
+  expected[19] = test::Trimmed(test::FrameBottom(5, 75));
   EXPECT_EQ(test::Screen(con), expected) << Dump(con);
   EXPECT_EQ(con.CursorColumn(), 38) << "the cursor waits behind the question";
   EXPECT_EQ(con.CursorRow(), 8);
@@ -139,7 +136,7 @@ TEST(NewTask, NewCountsWithoutNewDataKeepTheTableButNoPartitionToAssess) {
     }
   }
   auto refused = RunItem(RunNewTask, Keys({TextKeys("10\r2\r"), {'n'}}), Classified());
-  EXPECT_EQ(RowText(refused->con, 8), Padded(Side("Необходимо занести данные в файл")))
+  EXPECT_EQ(RowText(refused->con, 8), test::FrameSide(5, 75, "Необходимо занести данные в файл"))
       << Dump(refused->con);
   EXPECT_EQ(RowText(refused->con, 24),
             Padded(std::string(18, ' ') + "Для продолжения нажмите любую клавишу..."));

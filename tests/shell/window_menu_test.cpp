@@ -26,12 +26,6 @@ using test::Screen;
 constexpr MenuItems kAlgorithms = {"  Пороговый алгоритм  ", "  Алгоритм максимина  ",
                                    "  Алгоритм К средних  ", "  Алгоритм Спектр     ", ""};
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 // Every cell holds '.', so a test sees exactly which cells the menu wrote or cleared.
 void FillScreen(ScriptedConsole& con) {
   SetColors(con, 15, 0);
@@ -43,10 +37,7 @@ void FillScreen(ScriptedConsole& con) {
 
 // Row `row` of the dotted screen with `text` written from column `col`.
 std::string DotsWith(int col, const std::string& text) {
-  std::u32string row(80, U'.');
-  const std::u32string t = DecodeUtf8(text);
-  row.replace(static_cast<std::size_t>(col - 1), t.size(), t);
-  return EncodeUtf8(row);
+  return test::Overlay(std::string(80, '.'), col, text);
 }
 
 const std::string kHint = " C помощью ↓ или ↑ укажите режим и нажмите <ENTER>";
@@ -59,10 +50,10 @@ TEST(WindowMenu, OpensFramedOverTheScreenOnItemOne) {
   std::vector<std::string> rows(25);
   for (int row = 1; row <= 25; ++row) rows[row - 1] = std::string(80, '.');
   rows[24].back() = ' ';
-  rows[3] = DotsWith(19, "┌" + Repeat("─", 22) + "┐");
+  rows[3] = DotsWith(19, "┌" + test::Rule(22) + "┐");
   for (int i = 1; i <= 4; ++i)
     rows[3 + i] = DotsWith(19, "│" + std::string(kAlgorithms[i - 1]) + "│");
-  rows[8] = DotsWith(19, "└" + Repeat("─", 22) + "┘");
+  rows[8] = DotsWith(19, "└" + test::Rule(22) + "┘");
   rows[22] = DotsWith(24, kEscHint);
   rows[23] = DotsWith(14, kHint);
   for (int row = 1; row <= 25; ++row)
@@ -84,29 +75,25 @@ TEST(WindowMenu, OpensFramedOverTheScreenOnItemOne) {
 
 TEST(WindowMenu, ArrowsMoveWithWrapAndBeepOtherKeysDoNothing) {
   const std::vector<int> kEnterKey = {kEnter};
-  auto keys = [](std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-  };
   const struct {
     const char* what;
     std::vector<int> keys;
     int result;
     std::size_t beeps;
   } cases[] = {
-      {"Enter at once", keys({kEnterKey}), 1, 0},
-      {"down", keys({kDown, kEnterKey}), 2, 1},
-      {"up from the first wraps to the last", keys({kUp, kEnterKey}), 4, 1},
-      {"down from the last wraps to the first", keys({kDown, kDown, kDown, kDown, kEnterKey}), 1,
-       4},
-      {"up twice", keys({kUp, kUp, kEnterKey}), 3, 2},
-      {"down, down, up", keys({kDown, kDown, kUp, kEnterKey}), 2, 3},
+      {"Enter at once", test::Keys({kEnterKey}), 1, 0},
+      {"down", test::Keys({kDown, kEnterKey}), 2, 1},
+      {"up from the first wraps to the last", test::Keys({kUp, kEnterKey}), 4, 1},
+      {"down from the last wraps to the first", test::Keys({kDown, kDown, kDown, kDown, kEnterKey}),
+       1, 4},
+      {"up twice", test::Keys({kUp, kUp, kEnterKey}), 3, 2},
+      {"down, down, up", test::Keys({kDown, kDown, kUp, kEnterKey}), 2, 3},
       {"left, right, letters, digits, Delete, F1",
-       keys({kLeft, kRight, {'a', 'P', '5', ' '}, test::kDelete, test::Ext(kScanF1), kEnterKey}), 1,
-       0},
-      {"Esc at once", keys({{kEsc}}), 0, 1},
-      {"Esc on another item", keys({kDown, kDown, {kEsc}}), 0, 3},
+       test::Keys(
+           {kLeft, kRight, {'a', 'P', '5', ' '}, test::kDelete, test::Ext(kScanF1), kEnterKey}),
+       1, 0},
+      {"Esc at once", test::Keys({{kEsc}}), 0, 1},
+      {"Esc on another item", test::Keys({kDown, kDown, {kEsc}}), 0, 3},
   };
   for (const auto& c : cases) {
     ScriptedConsole con;

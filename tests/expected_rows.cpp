@@ -1,0 +1,75 @@
+#include "expected_rows.h"
+
+#include "console/texts.h"
+#include "console/utf8.h"
+
+namespace ct::test {
+
+std::string Overlay(const std::string& row, int col, const std::string& text) {
+  std::u32string cells = DecodeUtf8(row);
+  const std::u32string chars = DecodeUtf8(text);
+  const auto from = static_cast<std::size_t>(col - 1);
+  if (cells.size() < from + chars.size()) cells.resize(from + chars.size(), U' ');
+  cells.replace(from, chars.size(), chars);
+  return EncodeUtf8(cells);
+}
+
+std::string RowOf(std::initializer_list<std::pair<int, std::string>> parts, int width) {
+  std::string row = Spaces(width);
+  for (const auto& [col, text] : parts) row = Overlay(row, col, text);
+  return row;
+}
+
+std::string Row(std::initializer_list<std::pair<int, std::string>> parts) {
+  return Trimmed(RowOf(parts));
+}
+
+std::string Trimmed(std::string row) {
+  while (!row.empty() && row.back() == ' ') row.pop_back();
+  return row;
+}
+
+std::string Padded(const std::string& utf8) {
+  const auto length = static_cast<int>(DecodeUtf8(utf8).size());
+  return length >= 80 ? utf8 : utf8 + Spaces(80 - length);
+}
+
+std::string Repeat(const std::string& utf8, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += utf8;
+  return text;
+}
+
+std::string Spaces(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string Rule(int n) {
+  return Repeat("─", n);
+}
+
+std::string FrameTop(int x1, int x2, int width) {
+  return RowOf({{x1, "┌" + Rule(x2 - x1 - 1) + "┐"}}, width);
+}
+
+std::string FrameSide(int x1, int x2, const std::string& text, int width) {
+  return RowOf({{x1, "│"}, {x1 + 1, text}, {x2, "│"}}, width);
+}
+
+std::string FrameBottom(int x1, int x2, int width) {
+  return RowOf({{x1, "└" + Rule(x2 - x1 - 1) + "┘"}}, width);
+}
+
+std::string DistanceRow(int object, const std::string& distances, int cls) {
+  return RowOf({{1, std::to_string(object)}, {8, distances}, {70, std::to_string(cls)}});
+}
+
+std::string PausePrompt() {
+  return std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+}
+
+std::string PausePromptRow() {
+  return Spaces(18) + PausePrompt();
+}
+
+}  // namespace ct::test

@@ -1,0 +1,44 @@
+// Expected screen rows, built from what stands at which column, so that a test shows the
+// screen it expects and compares whole rows. Columns count characters (from 1), not bytes.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace ct::test {
+
+// `row` with `text` written over it from column `col`; a text that runs past the row's end
+// lengthens it, with blanks in any gap.
+std::string Overlay(const std::string& row, int col, const std::string& text);
+// A row of `width` blanks with each text placed at its column; later texts overwrite earlier
+// ones, as on the screen.
+std::string RowOf(std::initializer_list<std::pair<int, std::string>> parts, int width = 80);
+// The same row with its trailing blanks removed, as whole-screen comparisons read rows.
+std::string Row(std::initializer_list<std::pair<int, std::string>> parts);
+// `row` without its trailing blanks.
+std::string Trimmed(std::string row);
+// The text padded with blanks to 80 characters.
+std::string Padded(const std::string& utf8);
+
+// `count` copies of one text; n blanks; a rule of n "─".
+std::string Repeat(const std::string& utf8, int count);
+std::string Spaces(int n);
+std::string Rule(int n);
+
+// The rows of the frame from column x1 to column x2: its top, a side row with `text` from
+// the column after the left side, its bottom.
+std::string FrameTop(int x1, int x2, int width = 80);
+std::string FrameSide(int x1, int x2, const std::string& text = "", int width = 80);
+std::string FrameBottom(int x1, int x2, int width = 80);
+
+// The pause prompt as the program's book has it, and its row as the e2e tests read it: the
+// prompt from column 19, with the blanks before it.
+std::string PausePrompt();
+std::string PausePromptRow();
+
+// A row of a table of distances to the prototypes: the object, its distances from column 8,
+// its class at column 70.
+std::string DistanceRow(int object, const std::string& distances, int cls);
+
+}  // namespace ct::test
