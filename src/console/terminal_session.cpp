@@ -167,11 +167,14 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
     depth = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
     pairs = PairTable(COLOR_PAIRS);
   }
-  // Light grey on black, the model's own blank, fills whatever lies outside the screen.
-  blank_pair = PairOf(LookOf(Cell{}, depth, 1));
+  // Curses clears to the colours of this blank: those the program clears its screens to,
+  // white on black, so that a clear already leaves the blanks the screens have and only
+  // what stands on them is sent. Outside the screen it shows as black, as a blank shows no
+  // text colour. Colours alone: curses adds the background's attributes to every cell.
+  const short blank_pair = static_cast<short>(PairOf(LookOf(kClearedBlank, depth, 1)));
   cchar_t blank;
   const wchar_t space[] = {L' ', 0};
-  setcchar(&blank, space, A_NORMAL, static_cast<short>(blank_pair), nullptr);
+  setcchar(&blank, space, A_NORMAL, blank_pair, nullptr);
   wbkgrndset(stdscr, &blank);
 
   term_cols = COLS;
