@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 
 // Project headers come before curses: term.h defines macros named like ordinary words.
 #include "console/screen_primitives.h"
@@ -89,6 +90,8 @@ struct TerminalConsole::Impl {
   UndoStack terminal_undo;
   ColourDepth depth = ColourDepth::kNone;
   PairTable pairs{0};
+  // The colours of pair 0, once they are those of the cleared blank.
+  std::optional<CellLook> blank_look;
   int term_cols = 0;
   int term_rows = 0;
   bool layout_changed = true;  // everything must be drawn again

@@ -46,6 +46,7 @@ void TerminalConsole::Impl::HandleResize() {
 
 int TerminalConsole::Impl::PairOf(const CellLook& look) {
   if (depth == ColourDepth::kNone) return 0;
+  if (blank_look && look.fg == blank_look->fg && look.bg == blank_look->bg) return 0;
   const auto [pair, fresh] = pairs.PairFor(look.fg, look.bg);
   if (fresh) init_pair(static_cast<short>(pair), look.fg, look.bg);
   return pair;

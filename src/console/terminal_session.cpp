@@ -166,16 +166,23 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
   if (has_colors() && start_color() == OK) {
     depth = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
     pairs = PairTable(COLOR_PAIRS);
+    // Curses' own blank, pair 0, becomes the blank the program clears its screens to:
+    // white on black. Curses clears to it and ends every update with its pen on it, so a
+    // clear leaves the blanks the screens have, the pen needs no change for the cells most
+    // common on them, and nothing is sent to put it back after an update that ends on one.
+    // Pair 0 is then sent as these colours, never as the terminal's own, so the blanks
+    // outside the screen are black as well.
+    const CellLook blank = LookOf(kClearedBlank, depth, 1);
+    if (assume_default_colors(blank.fg, blank.bg) == OK) {
+      blank_look = blank;
+    } else {
+      // Its colours alone: curses adds the background's attributes to every cell.
+      cchar_t background;
+      const wchar_t space[] = {L' ', 0};
+      setcchar(&background, space, A_NORMAL, static_cast<short>(PairOf(blank)), nullptr);
+      wbkgrndset(stdscr, &background);
+    }
   }
-  // Curses clears to the colours of this blank: those the program clears its screens to,
-  // white on black, so that a clear already leaves the blanks the screens have and only
-  // what stands on them is sent. Outside the screen it shows as black, as a blank shows no
-  // text colour. Colours alone: curses adds the background's attributes to every cell.
-  const short blank_pair = static_cast<short>(PairOf(LookOf(kClearedBlank, depth, 1)));
-  cchar_t blank;
-  const wchar_t space[] = {L' ', 0};
-  setcchar(&blank, space, A_NORMAL, blank_pair, nullptr);
-  wbkgrndset(stdscr, &blank);
 
   term_cols = COLS;
   term_rows = LINES;
