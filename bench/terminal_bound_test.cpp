@@ -13,13 +13,14 @@ namespace {
 
 using e2e::Key;
 
-// Curses leaves its pen at the screen's blank colours after each update: light grey on black.
+// Curses leaves its pen on its own blank after each update, which the program makes the
+// blank its screens are cleared to: white on black.
 TerminalStart AfterAnUpdate(const ScreenView& view) {
   TerminalStart start;
   start.cursor_col = view.cursor_col;
   start.cursor_row = view.cursor_row;
   start.cursor_visible = view.cursor_visible;
-  start.pen_fg = 7;
+  start.pen_fg = 15;
   start.pen_bg = 0;
   return start;
 }
@@ -48,17 +49,16 @@ TEST(LeastBytes, RightArrowInTheMainMenuByHand) {
   ASSERT_FALSE(after.cursor_visible);
   ASSERT_EQ(after.tones - before.tones, 1);
 
-  // By hand, with the cursor at (76, 2) and the pen light grey on black:
+  // By hand, with the cursor at (76, 2) and the pen white on black:
   //   ESC [5G          4  to column 5 (hpa; cr ESC [4C and cup take 5 and 6)
-  //   ESC [97m         5  white text, the background is black already
-  //   "  Новая задача  " 27  (4 blanks, 1 blank, 11 Cyrillic letters of 2 bytes)
+  //   "  Новая задача  " 27  in the pen as it stands (4 blanks, 1 blank, 11 Cyrillic letters
+  //                       of 2 bytes)
   //   ESC [37m ESC [7m 9  light grey on black reversed shows black on light grey: one byte
   //                       less than ESC [30m ESC [47m
   //   "  Данные  "     16  (4 blanks, 6 letters of 2 bytes)
   //   ^G               1  the bell of the arrow's tone
   // and nothing for the cursor, hidden before and after.
-  EXPECT_EQ(LeastBytes(xterm, before.cells, after, AfterAnUpdate(before), 1),
-            4 + 5 + 27 + 9 + 16 + 1);
+  EXPECT_EQ(LeastBytes(xterm, before.cells, after, AfterAnUpdate(before), 1), 4 + 27 + 9 + 16 + 1);
   // Counted in UTF-8 as said above.
   std::string first;
   for (int col = 5; col <= 20; ++col) AppendUtf8(first, after.cells[1][col - 1].ch);
@@ -111,6 +111,7 @@ TEST(LeastBytes, EachStringWhereItIsCheapest) {
     TerminalStart start = AfterAnUpdate(c.before);
     start.cursor_col = 1;
     start.cursor_row = 1;
+    start.pen_fg = 7;  // the light grey of these screens: no colour changes
     EXPECT_EQ(LeastBytes(xterm, c.before.cells, c.after, start, c.bells), c.bytes) << c.what;
   }
   // Contents and cursor unknown (after a resize): with the cursor taken as standing at the

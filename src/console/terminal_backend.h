@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 
 // Project headers come before curses: term.h defines macros named like ordinary words.
+#include "console/screen_primitives.h"
 #include "console/terminal.h"
 #include "console/terminal_cell.h"
 #include "console/terminal_keys.h"
@@ -29,6 +31,9 @@ namespace ct {
 extern volatile std::sig_atomic_t g_resized;
 
 constexpr int kEscapeDelayMs = 25;
+
+// The blank the program's screens are cleared to: white on black.
+constexpr Cell kClearedBlank{U' ', kWhite, kBlack};
 
 // Whether tigetstr found a string capability: it answers a null pointer for one the terminal
 // lacks and (char*)-1 for a name that is no string capability.
@@ -62,6 +67,8 @@ struct TerminalConsole::Impl {
   void CopyModel();
   void DrawSizeNotice();
   int PairOf(const CellLook& look);
+  // A cell of the model as curses shows it.
+  cchar_t CursesCell(const Cell& cell);
   void SetCursor(bool visible);
   bool ShownAsItStands() const;
   [[noreturn]] void EndOfInput();
@@ -83,7 +90,8 @@ struct TerminalConsole::Impl {
   UndoStack terminal_undo;
   ColourDepth depth = ColourDepth::kNone;
   PairTable pairs{0};
-  int blank_pair = 0;
+  // The colours of pair 0, once they are those of the cleared blank.
+  std::optional<CellLook> blank_look;
   int term_cols = 0;
   int term_rows = 0;
   bool layout_changed = true;  // everything must be drawn again

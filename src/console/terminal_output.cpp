@@ -7,6 +7,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "console/terminal_backend.h"
 
@@ -45,38 +46,47 @@ void TerminalConsole::Impl::HandleResize() {
 
 int TerminalConsole::Impl::PairOf(const CellLook& look) {
   if (depth == ColourDepth::kNone) return 0;
+  if (blank_look && look.fg == blank_look->fg && look.bg == blank_look->bg) return 0;
   const auto [pair, fresh] = pairs.PairFor(look.fg, look.bg);
   if (fresh) init_pair(static_cast<short>(pair), look.fg, look.bg);
   return pair;
 }
 
+cchar_t TerminalConsole::Impl::CursesCell(const Cell& cell) {
+  const int width = wcwidth(static_cast<wchar_t>(cell.ch));
+  const CellLook look = LookOf(cell, depth, width);
+  const wchar_t text[] = {static_cast<wchar_t>(look.ch), 0};
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.reverse) attrs |= A_REVERSE;
+  cchar_t shown;
+  setcchar(&shown, text, attrs, static_cast<short>(PairOf(look)), nullptr);
+  return shown;
+}
+
 void TerminalConsole::Impl::CopyModel() {
   cchar_t row_cells[Console::kWidth];
   for (int row = 1; row <= Console::kHeight; ++row) {
-    for (int col = 1; col <= Console::kWidth; ++col) {
-      const Cell& cell = model.CellAt(col, row);
-      const int width = wcwidth(static_cast<wchar_t>(cell.ch));
-      const CellLook look = LookOf(cell, depth, width);
-      const wchar_t text[] = {static_cast<wchar_t>(look.ch), 0};
-      attr_t attrs = A_NORMAL;
-      if (look.bold) attrs |= A_BOLD;
-      if (look.reverse) attrs |= A_REVERSE;
-      setcchar(&row_cells[col - 1], text, attrs, static_cast<short>(PairOf(look)), nullptr);
-    }
+    for (int col = 1; col <= Console::kWidth; ++col)
+      row_cells[col - 1] = CursesCell(model.CellAt(col, row));
     mvwadd_wchnstr(stdscr, row - 1, 0, row_cells, Console::kWidth);
   }
   model_copied = true;
   copied_revision = model.Revision();
 }
 
+// The notice in light grey on black, the model's own colours, cell by cell like the model.
 void TerminalConsole::Impl::DrawSizeNotice() {
   werase(stdscr);
-  wattr_set(stdscr, A_NORMAL, static_cast<short>(blank_pair), nullptr);
   int row = 0;
   for (const std::string& line : SizeNoticeLines(model.Texts(), term_cols, term_rows)) {
-    const std::u32string text = DecodeUtf8(line);
-    const std::wstring wide(text.begin(), text.end());
-    mvwaddnwstr(stdscr, row++, 0, wide.c_str(), static_cast<int>(wide.size()));
+    std::vector<cchar_t> cells;
+    Cell cell;
+    for (const char32_t ch : DecodeUtf8(line)) {
+      cell.ch = ch;
+      cells.push_back(CursesCell(cell));
+    }
+    mvwadd_wchnstr(stdscr, row++, 0, cells.data(), static_cast<int>(cells.size()));
   }
 }
 

@@ -166,13 +166,23 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
   if (has_colors() && start_color() == OK) {
     depth = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
     pairs = PairTable(COLOR_PAIRS);
+    // Curses' own blank, pair 0, becomes the blank the program clears its screens to:
+    // white on black. Curses clears to it and ends every update with its pen on it, so a
+    // clear leaves the blanks the screens have, the pen needs no change for the cells most
+    // common on them, and nothing is sent to put it back after an update that ends on one.
+    // Pair 0 is then sent as these colours, never as the terminal's own, so the blanks
+    // outside the screen are black as well.
+    const CellLook blank = LookOf(kClearedBlank, depth, 1);
+    if (assume_default_colors(blank.fg, blank.bg) == OK) {
+      blank_look = blank;
+    } else {
+      // Its colours alone: curses adds the background's attributes to every cell.
+      cchar_t background;
+      const wchar_t space[] = {L' ', 0};
+      setcchar(&background, space, A_NORMAL, static_cast<short>(PairOf(blank)), nullptr);
+      wbkgrndset(stdscr, &background);
+    }
   }
-  // Light grey on black, the model's own blank, fills whatever lies outside the screen.
-  blank_pair = PairOf(LookOf(Cell{}, depth, 1));
-  cchar_t blank;
-  const wchar_t space[] = {L' ', 0};
-  setcchar(&blank, space, A_NORMAL, static_cast<short>(blank_pair), nullptr);
-  wbkgrndset(stdscr, &blank);
 
   term_cols = COLS;
   term_rows = LINES;
