@@ -52,6 +52,7 @@ void ShowTitle(Console& con) {
   con.Write("В УСЛОВИЯХ");
   con.MoveCursor(28, 15);
   con.Write("НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ ");
+  con.PauseStands(PromptPlace{});
   con.ReadKey();
   SetCursorVisible(con, true);
   con.ClearWindow();
@@ -60,7 +61,12 @@ void ShowTitle(Console& con) {
 void Pause(Console& con) {
   SetCursorVisible(con, false);
   con.MoveCursor(19, 24);
+  // The backend learns of the pause from here, with the cells the prompt took, and never
+  // needs to know the prompt's text.
+  PromptPlace prompt{con.ScreenCursorColumn(), con.ScreenCursorRow(), 0};
   con.Write("Для продолжения нажмите любую клавишу...");
+  prompt.length = con.ScreenCursorColumn() - prompt.col;
+  con.PauseStands(prompt);
   con.ReadKey();
   SetCursorVisible(con, true);
 }

@@ -46,12 +46,12 @@ std::pair<int, bool> PairTable::PairFor(short fg, short bg) {
 }
 
 bool ScreenFits(int cols, int rows) {
-  return cols >= Console::kWidth && rows >= Console::kHeight;
+  return cols >= Screen::kWidth && rows >= Screen::kHeight;
 }
 
 std::vector<std::string> SizeNoticeLines(int cols, int rows) {
   const std::string need =
-      std::to_string(Console::kWidth) + " x " + std::to_string(Console::kHeight) + ",";
+      std::to_string(Screen::kWidth) + " x " + std::to_string(Screen::kHeight) + ",";
   // A size stays whole on its row.
   const std::string words[] = {"Нужен", "терминал", need, "сейчас",
                                std::to_string(cols) + " x " + std::to_string(rows)};

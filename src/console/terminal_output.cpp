@@ -51,9 +51,9 @@ int TerminalConsole::Impl::PairOf(const CellLook& look) {
 }
 
 void TerminalConsole::Impl::CopyModel() {
-  cchar_t row_cells[Console::kWidth];
-  for (int row = 1; row <= Console::kHeight; ++row) {
-    for (int col = 1; col <= Console::kWidth; ++col) {
+  cchar_t row_cells[Screen::kWidth];
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= Screen::kWidth; ++col) {
       const Cell& cell = model.CellAt(col, row);
       const int width = wcwidth(static_cast<wchar_t>(cell.ch));
       const CellLook look = LookOf(cell, depth, width);
@@ -63,7 +63,7 @@ void TerminalConsole::Impl::CopyModel() {
       if (look.reverse) attrs |= A_REVERSE;
       setcchar(&row_cells[col - 1], text, attrs, static_cast<short>(PairOf(look)), nullptr);
     }
-    mvwadd_wchnstr(stdscr, row - 1, 0, row_cells, Console::kWidth);
+    mvwadd_wchnstr(stdscr, row - 1, 0, row_cells, Screen::kWidth);
   }
   model_copied = true;
   copied_revision = model.Revision();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::u32string_view kObjectsPrompt = U"Введите количество объектов";
 constexpr std::u32string_view kOpened = U"Файл существует и нормально открыт";
-constexpr std::u32string_view kPausePrompt = U"Для продолжения нажмите любую клавишу...";
 constexpr std::u32string_view kExitQuestion = U"Вы хотите закончить работу (Y/N) ?";
 constexpr std::u32string_view kQualityRow =
     U"Средняя мера близости между векторами внутри класса J1=";
@@ -66,15 +65,16 @@ bool TextAt(const Console& con, int col, int row, std::u32string_view text) {
   return true;
 }
 
-InvariantChecker::Screen InvariantChecker::Recognise(const Console& con) const {
-  if (TextAt(con, 6, 11, kOpened) && TextAt(con, 19, 24, kPausePrompt)) return Screen::kLoaded;
+InvariantChecker::Screen InvariantChecker::Recognise(const Console& con, bool pausing) const {
+  // The loader pauses once the file has been read whole.
+  if (pausing && TextAt(con, 6, 11, kOpened)) return Screen::kLoaded;
   if (TextAt(con, 6, 6, kObjectsPrompt)) return Screen::kNewTask;
   if (TextAt(con, 1, 4, kQualityRow)) return Screen::kQuality;
   if (TextAt(con, 1, 24, kEditorHint)) return Screen::kEditor;
   return Screen::kOther;
 }
 
-void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
+void InvariantChecker::BeforeKey(const Console& con, const SharedState& state, bool pausing) {
   const int col = con.ScreenCursorColumn();
   const int row = con.ScreenCursorRow();
   if (col < 1 || col > Console::kWidth || row < 1 || row > Console::kHeight)
@@ -103,7 +103,7 @@ void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
 
   if (con.Revision() == seen_revision_) return;
   seen_revision_ = con.Revision();
-  const Screen now = Recognise(con);
+  const Screen now = Recognise(con, pausing);
   // The new-task screen shows what was typed at the file-name prompt, letters and all.
   if (now != Screen::kNewTask && now != Screen::kLoaded) CheckScreenFigures(con);
   if (now != screen_) {

@@ -126,7 +126,7 @@ TEST(MainProgram, TheExitQuestion) {
   for (int yes : {int{'Y'}, int{'y'}}) {
     auto done = RunWith(Keys({ask, {'x', yes}}));
     EXPECT_EQ(done->exit_code, 0);
-    EXPECT_EQ(test::Screen(done->con), std::vector<std::string>(25, "")) << Dump(done->con);
+    EXPECT_EQ(test::TrimmedRows(done->con), std::vector<std::string>(25, "")) << Dump(done->con);
     EXPECT_TRUE(done->con.CursorVisible());
   }
 }
