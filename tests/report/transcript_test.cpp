@@ -16,7 +16,9 @@ namespace ct {
 namespace {
 
 using test::kDistanceHeading;
+using test::Padded;
 using test::Row;
+using test::RowText;
 using test::TableOf;
 
 // A screen's text as the transcript writes it: trimmed rows, no trailing empty rows.
@@ -194,6 +196,20 @@ TEST(TranscriptConsole, KeepsTheScreenAtEachPauseWithoutItsPrompt) {
   first.push_back(std::string(18, '#') + std::string(40, ' ') + std::string(22, '#'));
   EXPECT_EQ(TranscriptRows(con.Screens()[0]), first);
   EXPECT_EQ(TranscriptRows(con.Screens()[1]), Rows{"second"});
+}
+
+// The pause is known by the backend's event alone, and its prompt by the cells the event
+// names, whatever they hold.
+TEST(TranscriptConsole, APauseIsTheEventNotATextOnTheScreen) {
+  TranscriptConsole con;
+  con.Write("abcdef");
+  con.PauseStands(PromptPlace{2, 1, 3});
+  EXPECT_EQ(con.ReadKey(), kEnter);
+  ASSERT_EQ(con.Screens().size(), 1u);
+  EXPECT_EQ(TranscriptRows(con.Screens()[0]), Rows{"a   ef"});
+  EXPECT_EQ(RowText(con, 1), Padded("abcdef")) << "the console's own screen keeps its prompt";
+  // One event, one key: the next key is asked for away from a pause.
+  EXPECT_THROW(con.ReadKey(), std::logic_error);
 }
 
 TEST(TranscriptConsole, TypedKeysFirstThenOnlyPausesMayAsk) {
