@@ -294,8 +294,8 @@ TimedRuns StartUp(const Programs& programs, int runs) {
   const Screen title = ModelScreen({});
   std::string rows;
   for (int row = 1; row <= Screen::kHeight; ++row) {
-    for (const Cell& cell : title[row - 1])
-      if (cell.fg != 15 || cell.bg != 0)
+    for (int col = 1; col <= Screen::kWidth; ++col)
+      if (title.CellAt(col, row).fg != 15 || title.CellAt(col, row).bg != 0)
         throw std::logic_error("the title is no longer white on black all over");
     rows += title.RowText(row) + (row < Screen::kHeight ? "\n" : "");
   }
