@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "console/scripted_console.h"
-#include "console/utf8.h"
 #include "shell/main_program.h"
 #include "shell/shared_state.h"
 
@@ -74,24 +73,13 @@ ScreenView ModelView(const Script& script) {
     // The program waits for the key after the script: this is the screen it shows then.
   }
   ScreenView view;
-  for (int row = 1; row <= Console::kHeight; ++row)
-    for (int col = 1; col <= Console::kWidth; ++col)
-      view.cells[row - 1][col - 1] = con.CellAt(col, row);
-  view.cursor_col = con.ScreenCursorColumn();
-  view.cursor_row = con.ScreenCursorRow();
-  view.cursor_visible = con.CursorVisible();
+  view.screen = con;
   view.tones = static_cast<int>(con.Tones().size());
   return view;
 }
 
 Screen ModelScreen(const Script& script) {
-  return ModelView(script).cells;
-}
-
-std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  for (const Cell& cell : screen[row - 1]) AppendUtf8(text, cell.ch);
-  return text;
+  return ModelView(script).screen;
 }
 
 }  // namespace ct::bench

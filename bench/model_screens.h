@@ -3,12 +3,11 @@
 // figures are measured against these.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "console/screen.h"
 #include "e2e/vterm_terminal.h"
 
 namespace ct::bench {
@@ -26,22 +25,15 @@ Press Typed(std::string text);
 // Each press followed by Enter.
 Script TypedLines(const std::vector<std::string>& lines);
 
-using Screen = std::array<std::array<Cell, Console::kWidth>, Console::kHeight>;
-
 // The screen of the main program, on the scripted console, at the wait that follows the
 // last key of the script (or at its end, when the script leaves the program).
 Screen ModelScreen(const Script& script);
 
-// The same screen with its cursor, and the tones sounded on the way there.
+// The same screen, and the tones sounded on the way there.
 struct ScreenView {
-  Screen cells;
-  int cursor_col = 1;
-  int cursor_row = 1;
-  bool cursor_visible = true;
+  Screen screen;
   int tones = 0;
 };
 ScreenView ModelView(const Script& script);
-// Row 1..25 as UTF-8.
-std::string RowText(const Screen& screen, int row);
 
 }  // namespace ct::bench

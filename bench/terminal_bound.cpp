@@ -12,8 +12,8 @@ namespace ct::bench {
 
 namespace {
 
-constexpr int kWidth = Console::kWidth;
-constexpr int kCells = Console::kWidth * Console::kHeight;
+constexpr int kWidth = Screen::kWidth;
+constexpr int kCells = Screen::kWidth * Screen::kHeight;
 constexpr std::size_t kMissing = TerminalStrings::kMissing;
 
 std::size_t Utf8Length(char32_t ch) {
@@ -83,7 +83,7 @@ class Painter {
   void CollectPens();
   void CostPenChanges();
   void FindNeeds();
-  const Cell& After(int p) const { return after_.cells[p / kWidth][p % kWidth]; }
+  const Cell& After(int p) const { return after_.screen.CellAt(p % kWidth + 1, p / kWidth + 1); }
   // The first cell from p on that must still be painted, kCells for none. An erase to the
   // end of a row counts only in its own row, `fill_row` (from 0).
   int NextNeed(int p, const Fill& fill, int fill_row) const;
@@ -209,7 +209,8 @@ void Painter::CostPenChanges() {
 void Painter::FindNeeds() {
   next_changed_.assign(kCells + 1, kCells);
   for (int p = kCells - 1; p >= 0; --p) {
-    const bool alike = before_ && ShowsAlike((*before_)[p / kWidth][p % kWidth], After(p));
+    const bool alike =
+        before_ && ShowsAlike(before_->CellAt(p % kWidth + 1, p / kWidth + 1), After(p));
     next_changed_[p] = alike ? next_changed_[p + 1] : p;
   }
   next_unblank_.assign(blanks_.size(), std::vector<int>(kCells + 1, kCells));
@@ -237,9 +238,10 @@ int Painter::NextNeed(int p, const Fill& fill, int fill_row) const {
 
 std::size_t Painter::Finish(int col, int row) const {
   std::size_t bytes = 0;
-  if (after_.cursor_visible != start_.cursor_visible)
-    bytes += after_.cursor_visible ? t_.cnorm : t_.civis;
-  if (after_.cursor_visible) bytes += Motion(col, row, after_.cursor_col, after_.cursor_row);
+  if (after_.screen.CursorVisible() != start_.cursor_visible)
+    bytes += after_.screen.CursorVisible() ? t_.cnorm : t_.civis;
+  if (after_.screen.CursorVisible())
+    bytes += Motion(col, row, after_.screen.ScreenCursorColumn(), after_.screen.ScreenCursorRow());
   return bytes;
 }
 
@@ -286,7 +288,9 @@ std::size_t Painter::Least() {
     MoveOn(*start_.cursor_col, *start_.cursor_row, 0, {}, 0, start_pen, 0);
   } else {
     const int need = NextNeed(0, {}, 0);
-    if (need == kCells) best_ = std::min(best_, Finish(after_.cursor_col, after_.cursor_row));
+    if (need == kCells)
+      best_ = std::min(best_,
+                       Finish(after_.screen.ScreenCursorColumn(), after_.screen.ScreenCursorRow()));
     for (int s = 0; s <= std::min(need, kCells - 1); ++s) Relax(s, 0, kMoved, start_pen, 0);
   }
   // Or the whole screen cleared first, in the background of some pen.
@@ -338,8 +342,10 @@ std::size_t Painter::Least() {
           // more cells than that costs more than moving.
           const int need_here = NextNeed(p, fill, fill_row);
           const bool needs = need_here == p;
-          const int cursor_at =
-              after_.cursor_visible ? (after_.cursor_row - 1) * kWidth + after_.cursor_col - 1 : -1;
+          const int cursor_at = after_.screen.CursorVisible()
+                                    ? (after_.screen.ScreenCursorRow() - 1) * kWidth +
+                                          after_.screen.ScreenCursorColumn() - 1
+                                    : -1;
           const bool bridge =
               static_cast<std::size_t>(need_here - p) <= t_.motion_most ||
               (cursor_at >= p && static_cast<std::size_t>(cursor_at - p) <= t_.motion_most);

@@ -17,9 +17,9 @@ using e2e::Key;
 // blank its screens are cleared to: white on black.
 TerminalStart AfterAnUpdate(const ScreenView& view) {
   TerminalStart start;
-  start.cursor_col = view.cursor_col;
-  start.cursor_row = view.cursor_row;
-  start.cursor_visible = view.cursor_visible;
+  start.cursor_col = view.screen.ScreenCursorColumn();
+  start.cursor_row = view.screen.ScreenCursorRow();
+  start.cursor_visible = view.screen.CursorVisible();
   start.pen_fg = 15;
   start.pen_bg = 0;
   return start;
@@ -31,9 +31,9 @@ TEST(LeastBytes, RightArrowInTheMainMenuByHand) {
   const ScreenView after = ModelView({KeyPress(Key::kEnter), KeyPress(Key::kRight)});
   // What changes: row 2, the first item (columns 5-20) from black on grey to white on black,
   // the second (21-30) the other way; the cursor stays hidden; the arrow beeps once.
-  for (int col = 1; col <= Console::kWidth; ++col) {
-    const Cell& was = before.cells[1][col - 1];
-    const Cell& is = after.cells[1][col - 1];
+  for (int col = 1; col <= Screen::kWidth; ++col) {
+    const Cell& was = before.screen.CellAt(col, 2);
+    const Cell& is = after.screen.CellAt(col, 2);
     ASSERT_EQ(was.ch, is.ch) << "column " << col;
     if (col >= 5 && col <= 20) {
       EXPECT_TRUE(was.fg == 0 && was.bg == 7 && is.fg == 15 && is.bg == 0) << "column " << col;
@@ -43,10 +43,10 @@ TEST(LeastBytes, RightArrowInTheMainMenuByHand) {
       EXPECT_EQ(was, is) << "column " << col;
     }
   }
-  ASSERT_EQ(before.cursor_col, 76);
-  ASSERT_EQ(before.cursor_row, 2);
-  ASSERT_FALSE(before.cursor_visible);
-  ASSERT_FALSE(after.cursor_visible);
+  ASSERT_EQ(before.screen.ScreenCursorColumn(), 76);
+  ASSERT_EQ(before.screen.ScreenCursorRow(), 2);
+  ASSERT_FALSE(before.screen.CursorVisible());
+  ASSERT_FALSE(after.screen.CursorVisible());
   ASSERT_EQ(after.tones - before.tones, 1);
 
   // By hand, with the cursor at (76, 2) and the pen white on black:
@@ -58,22 +58,22 @@ TEST(LeastBytes, RightArrowInTheMainMenuByHand) {
   //   "  Данные  "     16  (4 blanks, 6 letters of 2 bytes)
   //   ^G               1  the bell of the arrow's tone
   // and nothing for the cursor, hidden before and after.
-  EXPECT_EQ(LeastBytes(xterm, before.cells, after, AfterAnUpdate(before), 1), 4 + 27 + 9 + 16 + 1);
+  EXPECT_EQ(LeastBytes(xterm, before.screen, after, AfterAnUpdate(before), 1), 4 + 27 + 9 + 16 + 1);
   // Counted in UTF-8 as said above.
   std::string first;
-  for (int col = 5; col <= 20; ++col) AppendUtf8(first, after.cells[1][col - 1].ch);
+  for (int col = 5; col <= 20; ++col) AppendUtf8(first, after.screen.CellAt(col, 2).ch);
   EXPECT_EQ(first.size(), 27u);
 }
 
 // A screen of blanks in light grey on black, with `text` at (col, row) in the same colours.
 ScreenView Blank() {
   ScreenView view;
-  view.cursor_visible = false;
+  view.screen.HideCursor();
   return view;
 }
 
 void Put(ScreenView& view, int col, int row, const std::string& text) {
-  for (char32_t ch : DecodeUtf8(text)) view.cells[row - 1][col++ - 1].ch = ch;
+  for (char32_t ch : DecodeUtf8(text)) view.screen.SetCell(col++, row, Cell{ch});
 }
 
 TEST(LeastBytes, EachStringWhereItIsCheapest) {
@@ -105,14 +105,14 @@ TEST(LeastBytes, EachStringWhereItIsCheapest) {
     Put(cases[3].before, 1, row, "kept text");
     Put(cases[3].after, 1, row, "kept text");
   }
-  cases[4].after.cursor_visible = true;
-  cases[4].after.cursor_col = 3;
+  cases[4].after.screen.ShowCursor();
+  cases[4].after.screen.MoveCursor(3, 1);
   for (const Case& c : cases) {
     TerminalStart start = AfterAnUpdate(c.before);
     start.cursor_col = 1;
     start.cursor_row = 1;
     start.pen_fg = 7;  // the light grey of these screens: no colour changes
-    EXPECT_EQ(LeastBytes(xterm, c.before.cells, c.after, start, c.bells), c.bytes) << c.what;
+    EXPECT_EQ(LeastBytes(xterm, c.before.screen, c.after, start, c.bells), c.bytes) << c.what;
   }
   // Contents and cursor unknown (after a resize): with the cursor taken as standing at the
   // top left, ESC [40m ESC [J erases all in black; ESC [5;10H, ESC [37m and the one

@@ -28,9 +28,9 @@ double NowMs() {
 // Text and background of every cell as the model has them; the text colour wherever a
 // character stands (a blank shows no text colour).
 bool Shows(const e2e::VtermTerminal& term, const Screen& screen) {
-  for (int row = 1; row <= Console::kHeight; ++row) {
-    for (int col = 1; col <= Console::kWidth; ++col) {
-      const Cell& cell = screen[row - 1][col - 1];
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= Screen::kWidth; ++col) {
+      const Cell& cell = screen.CellAt(col, row);
       std::string text;
       AppendUtf8(text, cell.ch);
       if (term.Text(col, row, 1) != text) return false;
@@ -128,8 +128,8 @@ class Session {
 };
 
 bool ShowsMainMenu(const Screen& screen) {
-  return RowText(screen, 2).find("Выход в DOS") != std::string::npos &&
-         RowText(screen, 24).find("укажите режим") != std::string::npos;
+  return screen.RowText(2).find("Выход в DOS") != std::string::npos &&
+         screen.RowText(24).find("укажите режим") != std::string::npos;
 }
 
 void Append(Script& script, const Script& more) {
@@ -193,11 +193,11 @@ ByteFigure BytesOfLastPress(const Programs& programs, const Script& script) {
   session.Press(script.back());
   const ScreenView was = ModelView(before);
   const ScreenView after = ModelView(script);
-  session.WaitUntilShown(after.cells);
+  session.WaitUntilShown(after.screen);
   session.WaitQuiet();
   ByteFigure figure;
   figure.sent = session.BytesSoFar() - from;
-  figure.bound = LeastBytes(*programs.strings, was.cells, after, start, after.tones - was.tones);
+  figure.bound = LeastBytes(*programs.strings, was.screen, after, start, after.tones - was.tones);
   return figure;
 }
 
@@ -278,7 +278,7 @@ ByteFigure ResizeBytes(const Programs& programs) {
   const std::size_t from = session.BytesSoFar();
   session.Terminal().Resize(100, 30);
   const ScreenView menu = ModelView(to_menu);
-  session.WaitUntilShown(menu.cells);
+  session.WaitUntilShown(menu.screen);
   session.WaitQuiet();
   ByteFigure figure;
   figure.sent = session.BytesSoFar() - from;
@@ -293,11 +293,11 @@ ByteFigure DigitBytes(const Programs& programs) {
 TimedRuns StartUp(const Programs& programs, int runs) {
   const Screen title = ModelScreen({});
   std::string rows;
-  for (int row = 1; row <= Console::kHeight; ++row) {
-    for (const Cell& cell : title[row - 1])
-      if (cell.fg != 15 || cell.bg != 0)
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= Screen::kWidth; ++col)
+      if (title.CellAt(col, row).fg != 15 || title.CellAt(col, row).bg != 0)
         throw std::logic_error("the title is no longer white on black all over");
-    rows += RowText(title, row) + (row < Console::kHeight ? "\n" : "");
+    rows += title.RowText(row) + (row < Screen::kHeight ? "\n" : "");
   }
   TimedRuns times;
   // The two programs take turns, so that a change in the machine's load meets both alike.

@@ -15,8 +15,8 @@ namespace ct::bench {
 namespace {
 
 constexpr std::size_t kMissing = TerminalStrings::kMissing;
-constexpr int kWidth = Console::kWidth;
-constexpr int kCells = Console::kWidth * Console::kHeight;
+constexpr int kWidth = Screen::kWidth;
+constexpr int kCells = Screen::kWidth * Screen::kHeight;
 
 std::string StringOf(const char* name) {
   const char* value = tigetstr(name);
@@ -92,8 +92,8 @@ TerminalStrings::TerminalStrings(const std::string& term) {
   del_curterm(cur_term);
 
   std::size_t most = 0;
-  for (int row = 1; row <= Console::kHeight; ++row)
-    for (int col = 1; col <= Console::kWidth; ++col) most = std::max(most, Cup(col, row));
+  for (int row = 1; row <= Screen::kHeight; ++row)
+    for (int col = 1; col <= Screen::kWidth; ++col) most = std::max(most, Cup(col, row));
   if (most > 255) throw std::runtime_error("the cursor address of TERM=" + term + " is too long");
   motion_most = most;
   motion_.resize(static_cast<std::size_t>(kCells) * kCells);

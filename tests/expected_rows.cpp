@@ -1,6 +1,5 @@
 #include "expected_rows.h"
 
-#include "console/texts.h"
 #include "console/utf8.h"
 
 namespace ct::test {
@@ -65,7 +64,7 @@ std::string DistanceRow(int object, const std::string& distances, int cls) {
 }
 
 std::string PausePrompt() {
-  return std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]);
+  return "Для продолжения нажмите любую клавишу...";
 }
 
 std::string PausePromptRow() {

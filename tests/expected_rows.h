@@ -32,8 +32,8 @@ std::string FrameTop(int x1, int x2, int width = 80);
 std::string FrameSide(int x1, int x2, const std::string& text = "", int width = 80);
 std::string FrameBottom(int x1, int x2, int width = 80);
 
-// The pause prompt as the program's book has it, and its row as the e2e tests read it: the
-// prompt from column 19, with the blanks before it.
+// The pause prompt, written here once for every test that expects it, and its row as the
+// tests read it: the prompt from column 19, with the blanks before it.
 std::string PausePrompt();
 std::string PausePromptRow();
 

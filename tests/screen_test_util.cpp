@@ -4,45 +4,43 @@
 
 namespace ct::test {
 
-std::string RowText(const Console& con, int row) {
-  std::u32string text;
-  for (int col = 1; col <= Console::kWidth; ++col) text.push_back(con.CellAt(col, row).ch);
-  return EncodeUtf8(text);
+std::string RowText(const Screen& screen, int row) {
+  return screen.RowText(row);
 }
 
-std::string RowTrimmed(const Console& con, int row) {
-  return Trimmed(RowText(con, row));
+std::string RowTrimmed(const Screen& screen, int row) {
+  return Trimmed(RowText(screen, row));
 }
 
-static std::string Hex(const Console& con, int row, bool foreground) {
+static std::string Hex(const Screen& screen, int row, bool foreground) {
   std::string out;
-  for (int col = 1; col <= Console::kWidth; ++col) {
-    const Cell& cell = con.CellAt(col, row);
+  for (int col = 1; col <= Screen::kWidth; ++col) {
+    const Cell& cell = screen.CellAt(col, row);
     out.push_back("0123456789ABCDEF"[foreground ? cell.fg : cell.bg]);
   }
   return out;
 }
 
-std::string RowForeground(const Console& con, int row) {
-  return Hex(con, row, true);
+std::string RowForeground(const Screen& screen, int row) {
+  return Hex(screen, row, true);
 }
-std::string RowBackground(const Console& con, int row) {
-  return Hex(con, row, false);
+std::string RowBackground(const Screen& screen, int row) {
+  return Hex(screen, row, false);
 }
 
-std::string Dump(const Console& con) {
+std::string Dump(const Screen& screen) {
   std::string out = "\n+" + std::string(80, '-') + "+\n";
-  for (int row = 1; row <= Console::kHeight; ++row) out += "|" + RowText(con, row) + "|\n";
+  for (int row = 1; row <= Screen::kHeight; ++row) out += "|" + RowText(screen, row) + "|\n";
   out += "+" + std::string(80, '-') + "+\ncursor at column " +
-         std::to_string(con.ScreenCursorColumn()) + ", row " +
-         std::to_string(con.ScreenCursorRow()) +
-         (con.CursorVisible() ? " (visible)\n" : " (hidden)\n");
+         std::to_string(screen.ScreenCursorColumn()) + ", row " +
+         std::to_string(screen.ScreenCursorRow()) +
+         (screen.CursorVisible() ? " (visible)\n" : " (hidden)\n");
   return out;
 }
 
-std::vector<std::string> Screen(const Console& con) {
+std::vector<std::string> TrimmedRows(const Screen& screen) {
   std::vector<std::string> rows;
-  for (int row = 1; row <= Console::kHeight; ++row) rows.push_back(RowTrimmed(con, row));
+  for (int row = 1; row <= Screen::kHeight; ++row) rows.push_back(RowTrimmed(screen, row));
   return rows;
 }
 

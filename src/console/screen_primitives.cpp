@@ -53,6 +53,7 @@ void ShowTitle(Console& con) {
   con.Write(texts[Text::kTitleLine2]);
   con.MoveCursor(28, 15);
   con.Write(texts[Text::kTitleLine3]);
+  con.PauseStands(PromptPlace{});
   con.ReadKey();
   SetCursorVisible(con, true);
   con.ClearWindow();
@@ -61,7 +62,12 @@ void ShowTitle(Console& con) {
 void Pause(Console& con) {
   SetCursorVisible(con, false);
   con.MoveCursor(19, 24);
+  // The backend learns of the pause from here, with the cells the prompt took, and never
+  // needs to know the prompt's text.
+  PromptPlace prompt{con.ScreenCursorColumn(), con.ScreenCursorRow(), 0};
   con.Write(con.Texts()[Text::kPausePrompt]);
+  prompt.length = con.ScreenCursorColumn() - prompt.col;
+  con.PauseStands(prompt);
   con.ReadKey();
   SetCursorVisible(con, true);
 }

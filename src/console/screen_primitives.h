@@ -20,9 +20,10 @@ void SetCursorVisible(Console& con, bool visible);
 // A single-line box with corners (x1, y1) and (x2, y2); its inside is left untouched and the
 // cursor is left just after the bottom-right corner.
 void DrawFrame(Console& con, int x1, int y1, int x2, int y2);
-// The title screen: waits for any key, then leaves the screen clear.
+// The title screen: waits for any key (a pause with no prompt), then leaves the screen clear.
 void ShowTitle(Console& con);
-// The prompt on row 24; waits for any key and clears nothing.
+// The prompt on row 24; waits for any key and clears nothing. Both waits tell the backend
+// that a pause stands (Console::PauseStands).
 void Pause(Console& con);
 
 // Reads keys until one of Esc, "N", "Y", "n", "y" arrives and returns it; nothing is echoed.

@@ -1,7 +1,8 @@
 // A console whose keys come from a list given in advance. When the list runs out it throws
 // ScriptExhausted, so a test can stop any dialogue at any point and look at the screen.
-// Tones and delays are recorded, not sounded or slept; the steps of long work are counted,
-// and a test may look at the screen at each (or throw from there, as a stop would).
+// Tones and delays are recorded, not sounded or slept, and so are the pauses; the steps of
+// long work are counted, and a test may look at the screen at each (or throw from there, as
+// a stop would).
 #pragma once
 
 #include <deque>
@@ -39,6 +40,7 @@ class ScriptedConsole final : public Console {
     ++responsive_steps_;
     if (on_step_) on_step_(responsive_steps_);
   }
+  void PauseStands(const PromptPlace& prompt) override { pauses_.push_back(prompt); }
   // Called with the number of the step, from 1.
   void OnResponsiveStep(std::function<void(int)> hook) { on_step_ = std::move(hook); }
   int ResponsiveSteps() const { return responsive_steps_; }
@@ -46,6 +48,7 @@ class ScriptedConsole final : public Console {
   const std::vector<int>& Tones() const { return tones_; }
   const std::vector<int>& Delays() const { return delays_; }
   int Silences() const { return silences_; }
+  const std::vector<PromptPlace>& Pauses() const { return pauses_; }
 
  private:
   std::deque<int> keys_;
@@ -53,6 +56,7 @@ class ScriptedConsole final : public Console {
   std::vector<int> tones_;
   std::vector<int> delays_;
   int silences_ = 0;
+  std::vector<PromptPlace> pauses_;
   int responsive_steps_ = 0;
   std::function<void(int)> on_step_;
 };

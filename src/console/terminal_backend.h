@@ -43,7 +43,7 @@ inline bool StringCapability(const char* text) {
 }
 
 struct TerminalConsole::Impl {
-  explicit Impl(const Console& model) : model(model) {}
+  explicit Impl(const Screen& model) : model(model) {}
   ~Impl() { Close(); }
 
   void Open(TerminalConsole& console);
@@ -79,7 +79,7 @@ struct TerminalConsole::Impl {
   int escape_delay_ms = kEscapeDelayMs;
 
  private:
-  const Console& model;
+  const Screen& model;  // the screen the console holds, presented as it stands
   // What the console set up for the process (the terminate handler, the signal handlers,
   // the curses screen): taken back when the console closes. Declared before terminal_undo,
   // so that it is destroyed after it.

@@ -46,7 +46,7 @@ std::pair<int, bool> PairTable::PairFor(short fg, short bg) {
 }
 
 bool ScreenFits(int cols, int rows) {
-  return cols >= Console::kWidth && rows >= Console::kHeight;
+  return cols >= Screen::kWidth && rows >= Screen::kHeight;
 }
 
 std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int rows) {
@@ -60,7 +60,7 @@ std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int ro
     }
   };
   add_words(texts[Text::kSizeNeeded]);
-  words.push_back(std::to_string(Console::kWidth) + " x " + std::to_string(Console::kHeight) + ",");
+  words.push_back(std::to_string(Screen::kWidth) + " x " + std::to_string(Screen::kHeight) + ",");
   add_words(texts[Text::kSizeNow]);
   words.push_back(std::to_string(cols) + " x " + std::to_string(rows));
   const std::size_t room = cols > 1 ? static_cast<std::size_t>(cols - 1) : 0;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/console.h"
+#include "console/screen.h"
 
 namespace ct {
 

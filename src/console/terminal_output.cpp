@@ -65,11 +65,11 @@ cchar_t TerminalConsole::Impl::CursesCell(const Cell& cell) {
 }
 
 void TerminalConsole::Impl::CopyModel() {
-  cchar_t row_cells[Console::kWidth];
-  for (int row = 1; row <= Console::kHeight; ++row) {
-    for (int col = 1; col <= Console::kWidth; ++col)
+  cchar_t row_cells[Screen::kWidth];
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= Screen::kWidth; ++col)
       row_cells[col - 1] = CursesCell(model.CellAt(col, row));
-    mvwadd_wchnstr(stdscr, row - 1, 0, row_cells, Console::kWidth);
+    mvwadd_wchnstr(stdscr, row - 1, 0, row_cells, Screen::kWidth);
   }
   model_copied = true;
   copied_revision = model.Revision();

@@ -22,7 +22,7 @@ struct ReportRun {
   AlgorithmResult passes;
   Partition partition;
   QualityAssessment quality;
-  std::vector<ScreenRows> screens;  // each screen of the algorithm, then the quality screen
+  std::vector<Screen> screens;  // each screen of the algorithm, then the quality screen
 };
 
 ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table);

@@ -8,15 +8,26 @@ namespace ct {
 const char* const kScreenSeparator =
     "────────────────────────────────────────────────────────────────────────────────";
 
-std::vector<ScreenRows> TranscriptScreens(const ReportOptions& options, const FeatureTable& table) {
+std::vector<Screen> TranscriptScreens(const ReportOptions& options, const FeatureTable& table) {
   return ComputeReport(options, table).screens;
 }
 
-std::string TranscriptText(const std::vector<ScreenRows>& screens) {
+std::vector<std::string> TranscriptRows(const Screen& screen) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    std::string text = screen.RowText(row);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows.push_back(text);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+std::string TranscriptText(const std::vector<Screen>& screens) {
   std::string text;
   for (std::size_t s = 0; s < screens.size(); ++s) {
     if (s > 0) text += std::string(kScreenSeparator) + "\n";
-    for (const std::string& row : screens[s]) text += row + "\n";
+    for (const std::string& row : TranscriptRows(screens[s])) text += row + "\n";
   }
   return text;
 }

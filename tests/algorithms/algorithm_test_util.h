@@ -55,12 +55,12 @@ inline FeatureTable TableOf(std::initializer_list<std::initializer_list<Real>> r
   return table;
 }
 
-inline const std::string kPausePrompt = Row({{19, "Для продолжения нажмите любую клавишу..."}});
+inline const std::string kPausePrompt = test::PausePromptRow();
 
 // The whole screen, trimmed rows 1..25, against `rows` (rows not given are empty).
 inline void ExpectScreen(const Console& con, std::vector<std::string> rows) {
   rows.resize(Console::kHeight);
-  EXPECT_EQ(Screen(con), rows) << Dump(con);
+  EXPECT_EQ(TrimmedRows(con), rows) << Dump(con);
 }
 
 // A screen that waits at the pause prompt: `rows` from row 1, the prompt on row 24.

@@ -16,10 +16,10 @@ namespace ct {
 namespace {
 
 using test::Dump;
-using test::Screen;
 using test::TableOf;
+using test::TrimmedRows;
 
-const std::string kPausePrompt = std::string(18, ' ') + "Для продолжения нажмите любую клавишу...";
+const std::string kPausePrompt = test::PausePromptRow();
 
 // The 25 trimmed rows of a screen whose text starts at the top and ends with the pause prompt.
 std::vector<std::string> ScreenWithPause(std::vector<std::string> rows) {
@@ -130,7 +130,7 @@ TEST(Spectrum, ScreenUpToThePausePrompt) {
   for (const Case& c : kCases) {
     ScriptedConsole con;
     RunToPause(con, TableOf(c.rows), c.N);
-    EXPECT_EQ(Screen(con), ScreenWithPause(c.screen)) << c.what << Dump(con);
+    EXPECT_EQ(TrimmedRows(con), ScreenWithPause(c.screen)) << c.what << Dump(con);
   }
 }
 
@@ -142,7 +142,7 @@ TEST(Spectrum, LeavesCoefficientAndPartitionAndClearsTheScreen) {
   con.Write("left over from the menu");
   const std::optional<SpectrumRun> result = SpectrumAlgorithm(con, TableOf(c.rows), c.N, 2);
   EXPECT_EQ(con.KeysRead(), 1u);
-  EXPECT_EQ(Screen(con), std::vector<std::string>(25)) << Dump(con);
+  EXPECT_EQ(TrimmedRows(con), std::vector<std::string>(25)) << Dump(con);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->Coefficient.A, 1);
   Partition expected;
@@ -198,7 +198,7 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
   };
   ScriptedConsole con;
   RunToPause(con, table, 50);
-  EXPECT_EQ(Screen(con), expected) << Dump(con);
+  EXPECT_EQ(TrimmedRows(con), expected) << Dump(con);
   EXPECT_DOUBLE_EQ(run.Coefficient.A, 5.491853887895592);
 }
 

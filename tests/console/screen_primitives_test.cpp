@@ -82,7 +82,7 @@ TEST(ShowTitle, ShowsTheTitleUntilAnyKeyThenClearsTheScreen) {
   for (int key : {kEsc, kEnter, kExtended}) {
     ScriptedConsole after{key};
     ShowTitle(after);
-    EXPECT_EQ(test::Screen(after), std::vector<std::string>(25, "")) << key;
+    EXPECT_EQ(test::TrimmedRows(after), std::vector<std::string>(25, "")) << key;
     EXPECT_TRUE(after.CursorVisible());
     EXPECT_EQ(after.CursorRow(), 1);
   }
@@ -93,8 +93,7 @@ TEST(Pause, WritesThePromptOnRow24AndClearsNothing) {
   con.MoveCursor(1, 1);
   con.Write("kept");
   Pause(con);
-  EXPECT_EQ(RowText(con, 24), Padded(Spaces(18) + "Для продолжения нажмите любую клавишу..."))
-      << Dump(con);
+  EXPECT_EQ(RowText(con, 24), Padded(test::PausePromptRow())) << Dump(con);
   EXPECT_EQ(RowText(con, 1), Padded("kept"));
   EXPECT_TRUE(con.CursorVisible());
   EXPECT_EQ(con.KeysLeft(), 0u);
@@ -105,6 +104,27 @@ TEST(Pause, WritesThePromptOnRow24AndClearsNothing) {
   EXPECT_EQ(twice.KeysLeft(), 1u);
   Pause(twice);
   EXPECT_EQ(twice.KeysLeft(), 0u);
+}
+
+// The backend hears of each pause before its key is read, with the cells its prompt took
+// in absolute positions (none for the title's), and of nothing else: a key read elsewhere
+// is no pause.
+TEST(PauseStands, EachPauseTellsTheBackendWhereItsPromptStands) {
+  ScriptedConsole con{'1', 'y', '2', '3'};
+  Pause(con);
+  EXPECT_EQ(con.Pauses(), (std::vector<PromptPlace>{{19, 24, 40}}));
+  EXPECT_EQ(ReadYesNoKey(con), 'y');
+  EXPECT_EQ(con.Pauses().size(), 1u);
+  ShowTitle(con);
+  EXPECT_EQ(con.Pauses(), (std::vector<PromptPlace>{{19, 24, 40}, {1, 1, 0}}));
+  con.SetWindow(3, 2, 80, 25);
+  Pause(con);
+  EXPECT_EQ(con.Pauses().back(), (PromptPlace{21, 25, 40})) << Dump(con);
+
+  // The event comes before the key: a backend with no key left still knew a pause stood.
+  ScriptedConsole stopped;
+  EXPECT_THROW(Pause(stopped), ScriptExhausted);
+  EXPECT_EQ(stopped.Pauses().size(), 1u);
 }
 
 TEST(Beep, SoundsTheToneForOneHundredMilliseconds) {

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "console/keys.h"
+#include "console/scripted_console.h"
 #include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
 #include "expected_rows.h"
+#include "shell/main_program.h"
+#include "shell/shared_state.h"
 
 namespace ct::e2e {
 namespace {
@@ -48,10 +52,11 @@ std::vector<std::string> MenuRows() {
   return rows;
 }
 
-// The first 80 columns of rows 1..25, and whether everything beyond them is blank.
+// The first 80 columns of rows 1..25.
 std::vector<std::string> ScreenRows(const VtermTerminal& term) {
+  const Screen shown = term.Shown();
   std::vector<std::string> rows;
-  for (int row = 1; row <= 25; ++row) rows.push_back(term.Text(1, row, 80));
+  for (int row = 1; row <= Screen::kHeight; ++row) rows.push_back(shown.RowText(row));
   return rows;
 }
 
@@ -112,6 +117,57 @@ TEST(Roads, TitleThenMenuWithItsColours) {
   EXPECT_EQ(term.RowBackground(24), std::string(80, '0'));
 }
 
+// The program's own model after `keys`, at the wait that follows them.
+Screen ModelAfter(const std::vector<int>& keys) {
+  ScriptedConsole con;
+  con.AddKeys(keys);
+  SharedState state;
+  try {
+    RunMainProgram(con, state);
+  } catch (const ScriptExhausted&) {
+  }
+  return con;
+}
+
+// Where the terminal's picture differs from the model: text, background, the text colour
+// wherever a character stands (curses may draw a blank in another pen), and the cursor.
+std::string Differences(const Screen& shown, const Screen& model) {
+  std::string out;
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= Screen::kWidth; ++col) {
+      const Cell& is = shown.CellAt(col, row);
+      const Cell& was = model.CellAt(col, row);
+      if (is.ch != was.ch || is.bg != was.bg || (was.ch != U' ' && is.fg != was.fg))
+        out += "(" + std::to_string(col) + ", " + std::to_string(row) + ") ";
+    }
+  }
+  if (shown.CursorVisible() != model.CursorVisible()) out += "cursor shown or hidden ";
+  if (model.CursorVisible() && (shown.ScreenCursorColumn() != model.ScreenCursorColumn() ||
+                                shown.ScreenCursorRow() != model.ScreenCursorRow()))
+    out += "cursor position";
+  return out;
+}
+
+TEST(Roads, TheTerminalShowsTheModelCellForCell) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // as the model reads them
+    const char* sent;       // as the terminal sends them
+  };
+  const Case cases[] = {{"the title", {}, ""},
+                        {"the main menu", {' '}, " "},
+                        {"the new task's first field", {' ', ct::kEnter}, " \r"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Screen model = ModelAfter(c.keys);
+    VtermTerminal term;
+    StartAtTitle(term);
+    term.Send(c.sent);
+    ASSERT_TRUE(term.WaitFor([&] { return Differences(term.Shown(), model).empty(); }))
+        << Differences(term.Shown(), model) << term.Dump();
+  }
+}
+
 TEST(Roads, ArrowsMoveTheHighlightAndRingOnce) {
   VtermTerminal term;
   StartAtMenu(term);
@@ -141,7 +197,7 @@ TEST(Roads, SolutionWithoutDataIsRefusedInItsBox) {
   expected[12] = RowOf({{19, "│"}, {29, "Данные не были введены"}, {60, "│"}});
   expected[13] = FrameSide(19, 60);
   expected[14] = FrameBottom(19, 60);
-  expected[23] = RowOf({{19, "Для продолжения нажмите любую клавишу..."}});
+  expected[23] = test::Padded(test::PausePromptRow());
   ASSERT_TRUE(WaitForScreen(term, expected)) << term.Dump();
   EXPECT_EQ(term.RowBackground(13), std::string(80, '0'));
   EXPECT_EQ(term.RowForeground(13), std::string(80, 'F'));

@@ -273,6 +273,30 @@ int VtermTerminal::Background(int col, int row) const {
   return PcColour(cell.bg, false, false);
 }
 
+Screen VtermTerminal::Shown() const {
+  Screen shown;
+  for (int row = 1; row <= rows_ && row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= cols_ && col <= Screen::kWidth; ++col) {
+      VTermScreenCell cell;
+      if (vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell) == 0) continue;
+      char32_t ch = U' ';
+      if (cell.chars[0] != 0) {
+        ch = cell.chars[1] == 0 ? static_cast<char32_t>(cell.chars[0]) : U'\uFFFD';
+      } else if (cell.width == 0) {
+        ch = U'\uFFFD';
+      }
+      const int fg = Foreground(col, row);
+      const int bg = Background(col, row);
+      shown.SetCell(col, row,
+                    Cell{ch, static_cast<std::uint8_t>(fg < 0 ? 7 : fg),
+                         static_cast<std::uint8_t>(bg < 0 ? 0 : bg)});
+    }
+  }
+  shown.MoveCursor(CursorColumn(), CursorRow());  // beyond the 80 x 25 cells: left at (1, 1)
+  if (!cursor_visible_) shown.HideCursor();
+  return shown;
+}
+
 bool VtermTerminal::Reverse(int col, int row) const {
   VTermScreenCell cell;
   vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);

@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -82,6 +84,12 @@ class VtermTerminal {
   std::string RowForeground(int row, int col = 1, int length = -1) const;
   std::string RowBackground(int row, int col = 1, int length = -1) const;
   bool Reverse(int col, int row) const;
+  // The top left 80 x 25 cells as a screen of the program's own model, with the cursor and
+  // whether it shows: so the terminal's picture compares with the model's directly. The
+  // terminal's default colours read as the model's blank (light grey on black; Foreground and
+  // Background tell them apart), and a cell the model could not hold as one character (a
+  // combining sequence, the right half of a wide one) as U+FFFD, which no screen shows.
+  Screen Shown() const;
   int CursorColumn() const;
   int CursorRow() const;
   bool CursorVisible() const { return cursor_visible_; }

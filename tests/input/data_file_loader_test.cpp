@@ -26,7 +26,7 @@ constexpr Real kUntouched = 9;  // what the table holds before the loader runs
 const std::string kQuestion = "     Файл для ввода существует (Y/N) ?";
 const std::string kNamePrompt = "     Введите имя файла : ";
 const std::string kOpened = "     Файл существует и нормально открыт";
-const std::string kPause = std::string(18, ' ') + "Для продолжения нажмите любую клавишу...";
+const std::string kPause = test::PausePromptRow();
 
 struct Run {
   ScriptedConsole con;

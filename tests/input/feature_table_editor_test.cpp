@@ -67,7 +67,7 @@ TEST(FeatureTableEditor, DrawsTheGridWithItsHeadings) {
       "Окончание ввода - ESC",
       "",
   };
-  EXPECT_EQ(test::Screen(run->con), expected) << Dump(run->con);
+  EXPECT_EQ(test::TrimmedRows(run->con), expected) << Dump(run->con);
   EXPECT_EQ(run->con.CursorColumn(), 12);
   EXPECT_EQ(run->con.CursorRow(), 6);
 }

@@ -22,7 +22,6 @@ std::u32string Words(std::u32string text) {
 }
 const std::u32string kObjectsPrompt = BookText(Text::kObjectCountPrompt);
 const std::u32string kOpened = BookText(Text::kFileOpened);
-const std::u32string kPausePrompt = BookText(Text::kPausePrompt);
 const std::u32string kExitQuestion = Words(BookText(Text::kExitQuestion));
 const std::u32string kQualityRow = BookText(Text::kJ1Label);
 const std::u32string kEditorHint = BookText(Text::kEditorEndHint);
@@ -75,15 +74,16 @@ bool TextAt(const Console& con, int col, int row, std::u32string_view text) {
   return true;
 }
 
-InvariantChecker::Screen InvariantChecker::Recognise(const Console& con) const {
-  if (TextAt(con, 6, 11, kOpened) && TextAt(con, 19, 24, kPausePrompt)) return Screen::kLoaded;
+InvariantChecker::Screen InvariantChecker::Recognise(const Console& con, bool pausing) const {
+  // The loader pauses once the file has been read whole.
+  if (pausing && TextAt(con, 6, 11, kOpened)) return Screen::kLoaded;
   if (TextAt(con, 6, 6, kObjectsPrompt)) return Screen::kNewTask;
   if (TextAt(con, 1, 4, kQualityRow)) return Screen::kQuality;
   if (TextAt(con, 1, 24, kEditorHint)) return Screen::kEditor;
   return Screen::kOther;
 }
 
-void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
+void InvariantChecker::BeforeKey(const Console& con, const SharedState& state, bool pausing) {
   const int col = con.ScreenCursorColumn();
   const int row = con.ScreenCursorRow();
   if (col < 1 || col > Console::kWidth || row < 1 || row > Console::kHeight)
@@ -112,7 +112,7 @@ void InvariantChecker::BeforeKey(const Console& con, const SharedState& state) {
 
   if (con.Revision() == seen_revision_) return;
   seen_revision_ = con.Revision();
-  const Screen now = Recognise(con);
+  const Screen now = Recognise(con, pausing);
   // The new-task screen shows what was typed at the file-name prompt, letters and all.
   if (now != Screen::kNewTask && now != Screen::kLoaded) CheckScreenFigures(con);
   if (now != screen_) {

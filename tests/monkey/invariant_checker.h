@@ -43,8 +43,8 @@ class InvariantChecker {
 
   // Before the program reads a key: the cursor, the task state, the partition, the figures
   // on the screen (finite, with a decimal point) and, when the loader has just read one of the
-  // monkey's files, every cell.
-  void BeforeKey(const Console& con, const SharedState& state);
+  // monkey's files, every cell. `pausing`: the key ends a pause (Console::PauseStands).
+  void BeforeKey(const Console& con, const SharedState& state, bool pausing);
   // The key that the program is given next.
   void Handing(const Console& con, int key);
 
@@ -56,7 +56,7 @@ class InvariantChecker {
 
  private:
   enum class Screen { kOther, kNewTask, kLoaded, kQuality, kEditor };
-  Screen Recognise(const Console& con) const;
+  Screen Recognise(const Console& con, bool pausing) const;
   void CheckScreenFigures(const Console& con) const;
   void CheckDecimalPoints(const Console& con) const;
   void CheckLoadedTable(const Console& con, const SharedState& state);

@@ -49,6 +49,8 @@ class MonkeyConsole final : public Console {
   void Sound(int) override {}
   void NoSound() override {}
   void Delay(int) override {}
+  // The checker hears of a pause with the key that ends it.
+  void PauseStands(const PromptPlace&) override { pausing_ = true; }
 
  private:
   KeySource& source_;
@@ -56,6 +58,7 @@ class MonkeyConsole final : public Console {
   const SharedState& state_;
   long long key_limit_;
   long long keys_read_ = 0;
+  bool pausing_ = false;
   std::function<void(int)> on_key_;
 };
 

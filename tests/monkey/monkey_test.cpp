@@ -27,16 +27,17 @@
 namespace ct::monkey {
 namespace {
 
-// The checks before a key, on a screen and a state that a case prepares.
+// The checks before a key, on a screen and a state that a case prepares; `pausing`: the key
+// ends a pause.
 std::string BrokenBeforeKey(const std::function<void(Console&, SharedState&)>& prepare,
-                            const std::vector<MonkeyFile>& files = {}) {
+                            const std::vector<MonkeyFile>& files = {}, bool pausing = false) {
   ScriptedConsole con;
   SharedState state;
   prepare(con, state);
   Figures figures;
   InvariantChecker checker(files, figures);
   try {
-    checker.BeforeKey(con, state);
+    checker.BeforeKey(con, state, pausing);
   } catch (const Violation& broken) {
     return broken.what;
   }
@@ -159,12 +160,11 @@ MonkeyFile SmallFile() {
       "d1.txt", 2, 2, "1 -2.5\n1,5 4\n", {{true, 1}, {true, -2.5}, {false, 0}, {true, 4}}};
 }
 
-// The loader's last screen before its pause, with the name that was typed.
+// The loader's last screen, at its pause, with the name that was typed.
 void LoadedScreen(Console& con, const std::string& name) {
   WriteAt(con, 6, 6, "Введите количество объектов (2 -50): 2");
   WriteAt(con, 6, 10, "Введите имя файла : " + name);
   WriteAt(con, 6, 11, "Файл существует и нормально открыт");
-  WriteAt(con, 19, 24, std::string(TextsOf(Language::kRussian)[Text::kPausePrompt]));
 }
 
 TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
@@ -178,10 +178,13 @@ TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
     int n, m;
     std::vector<Cell> table;  // every other cell 0
     const char* broken;
+    bool pausing = true;  // the loader's pause stands
   };
   const Case cases[] = {
       {"the values before the bad one", "d1.txt", 1, 2, {{1, 1, 1}, {1, 2, -2.5}}, ""},
       {"a value wrong", "d1.txt", 1, 2, {{1, 1, 1}, {1, 2, 2.5}}, "object 1, feature 2 holds 2.5"},
+      // The loader has not finished before its pause: the table is not looked at yet.
+      {"a value wrong, no pause yet", "d1.txt", 1, 2, {{1, 1, 1}, {1, 2, 2.5}}, "", false},
       {"a cell outside N x M written",
        "d1.txt",
        1,
@@ -209,7 +212,7 @@ TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
           state.FeatureCount = c.m;
           for (const Cell& cell : c.table) state.FeatureTable[cell.i][cell.j] = cell.value;
         },
-        files);
+        files, c.pausing);
     ExpectBroken(broken, c.broken);
   }
 }

@@ -20,8 +20,8 @@ namespace ct {
 namespace {
 
 using test::Dump;
-using test::Screen;
 using test::TableOf;
+using test::TrimmedRows;
 
 Partition PartitionOf(const std::vector<int>& class_of, int class_count) {
   Partition p;
@@ -105,7 +105,7 @@ TEST(QualityCriterion, ComputesClassTablesAndCriteria) {
   }
 }
 
-const std::string kPausePrompt = std::string(18, ' ') + "Для продолжения нажмите любую клавишу...";
+const std::string kPausePrompt = test::PausePromptRow();
 
 TEST(QualityCriterion, Screens) {
   struct ScreenCase {
@@ -149,7 +149,7 @@ TEST(QualityCriterion, Screens) {
     expected[1] = "A= 0.58 P=   2";
     for (int k = 0; k < 4; ++k) expected[3 + 2 * k] = c.rows[k];
     expected[23] = kPausePrompt;
-    EXPECT_EQ(Screen(con), expected) << c.what << Dump(con);
+    EXPECT_EQ(TrimmedRows(con), expected) << c.what << Dump(con);
   }
 }
 

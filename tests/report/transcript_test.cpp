@@ -10,13 +10,36 @@
 #include "algorithms/algorithm_test_util.h"
 #include "console/screen_primitives.h"
 #include "input/int_field.h"
+#include "report/transcript_console.h"
 
 namespace ct {
 namespace {
 
 using test::kDistanceHeading;
+using test::Padded;
 using test::Row;
+using test::RowText;
 using test::TableOf;
+
+// A screen's text as the transcript writes it: trimmed rows, no trailing empty rows.
+using Rows = std::vector<std::string>;
+
+// Each screen of a transcript as its rows.
+std::vector<Rows> RowsOf(const std::vector<Screen>& screens) {
+  std::vector<Rows> rows;
+  for (const Screen& screen : screens) rows.push_back(TranscriptRows(screen));
+  return rows;
+}
+
+// A screen showing `rows` from row 1.
+Screen ScreenOf(const Rows& rows) {
+  Screen screen;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    screen.MoveCursor(1, static_cast<int>(r) + 1);
+    screen.Write(rows[r]);
+  }
+  return screen;
+}
 
 ReportOptions Options(const char* algorithm, int N, std::vector<int> prototypes = {}) {
   ReportOptions o;
@@ -29,8 +52,8 @@ ReportOptions Options(const char* algorithm, int N, std::vector<int> prototypes 
 
 // The quality screen after the run; the figures were worked out separately in python from
 // the formulas of the potential function and the criteria.
-ScreenRows QualityScreen(const char* mean, const char* a, const char* j1, const char* j2,
-                         const char* difference, const char* ratio) {
+Rows QualityScreen(const char* mean, const char* a, const char* j1, const char* j2,
+                   const char* difference, const char* ratio) {
   return {std::string("Ср.расстояние : ") + mean,
           std::string("A= ") + a + " P=   2",
           "",
@@ -52,7 +75,7 @@ struct Case {
   const char* what;
   ReportOptions options;
   FeatureTable table;
-  std::vector<ScreenRows> screens;
+  std::vector<Rows> screens;
 };
 
 // The screens are those that the screen tests of each algorithm check at its pauses, on
@@ -127,7 +150,7 @@ const Case kCases[] = {
 TEST(TranscriptScreens, EachAlgorithmScreenByScreenThenQuality) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const std::vector<ScreenRows> screens = TranscriptScreens(c.options, c.table);
+    const std::vector<Rows> screens = RowsOf(TranscriptScreens(c.options, c.table));
     ASSERT_EQ(screens.size(), c.screens.size());
     for (std::size_t s = 0; s < screens.size(); ++s)
       EXPECT_EQ(screens[s], c.screens[s]) << "screen " << s + 1;
@@ -140,18 +163,18 @@ TEST(TranscriptScreens, LongRunsKeepEveryPage) {
   ReportOptions o = Options("threshold", 41);
   FeatureTable table{};
   table[2][1] = 2;
-  const std::vector<ScreenRows> screens = TranscriptScreens(o, table);
+  const std::vector<Rows> screens = RowsOf(TranscriptScreens(o, table));
   ASSERT_EQ(screens.size(), 5u);
   EXPECT_EQ(screens[0].size(), 22u);
   EXPECT_EQ(screens[0].back(), Row({{1, "18"}, {8, " 0.00  2.00"}, {70, "1"}}));
   EXPECT_EQ(screens[1].front(), Row({{1, "19"}, {8, " 0.00  2.00"}, {70, "1"}}));
   EXPECT_EQ(screens[1].back(), Row({{1, "40"}, {8, " 0.00  2.00"}, {70, "1"}}));
-  EXPECT_EQ(screens[2], ScreenRows{Row({{1, "41"}, {8, " 0.00  2.00"}, {70, "1"}})});
+  EXPECT_EQ(screens[2], Rows{Row({{1, "41"}, {8, " 0.00  2.00"}, {70, "1"}})});
   EXPECT_EQ(screens[3].front(), "Класс Объекты");
 }
 
 TEST(TranscriptText, ScreensBetweenRules) {
-  EXPECT_EQ(TranscriptText({{"a", "", "b"}, {"c"}}),
+  EXPECT_EQ(TranscriptText({ScreenOf({"a", "", "b"}), ScreenOf({"c"})}),
             "a\n\nb\n" + std::string(kScreenSeparator) + "\nc\n");
   EXPECT_EQ(DecodeUtf8(kScreenSeparator), std::u32string(80, U'─'));
 }
@@ -168,11 +191,25 @@ TEST(TranscriptConsole, KeepsTheScreenAtEachPauseWithoutItsPrompt) {
   con.Write("second");
   Pause(con);
   ASSERT_EQ(con.Screens().size(), 2u);
-  ScreenRows first(23);
+  Rows first(23);
   first[1] = "first";
   first.push_back(std::string(18, '#') + std::string(40, ' ') + std::string(22, '#'));
-  EXPECT_EQ(con.Screens()[0], first);
-  EXPECT_EQ(con.Screens()[1], ScreenRows{"second"});
+  EXPECT_EQ(TranscriptRows(con.Screens()[0]), first);
+  EXPECT_EQ(TranscriptRows(con.Screens()[1]), Rows{"second"});
+}
+
+// The pause is known by the backend's event alone, and its prompt by the cells the event
+// names, whatever they hold.
+TEST(TranscriptConsole, APauseIsTheEventNotATextOnTheScreen) {
+  TranscriptConsole con;
+  con.Write("abcdef");
+  con.PauseStands(PromptPlace{2, 1, 3});
+  EXPECT_EQ(con.ReadKey(), kEnter);
+  ASSERT_EQ(con.Screens().size(), 1u);
+  EXPECT_EQ(TranscriptRows(con.Screens()[0]), Rows{"a   ef"});
+  EXPECT_EQ(RowText(con, 1), Padded("abcdef")) << "the console's own screen keeps its prompt";
+  // One event, one key: the next key is asked for away from a pause.
+  EXPECT_THROW(con.ReadKey(), std::logic_error);
 }
 
 TEST(TranscriptConsole, TypedKeysFirstThenOnlyPausesMayAsk) {

@@ -86,8 +86,7 @@ TEST(MainProgram, RefusesSolutionAndQualityInAFramedBox) {
     EXPECT_EQ(RowText(con, 12), Padded(Spaces(18) + "│" + Spaces(40) + "│"));
     EXPECT_EQ(RowText(con, 13), Padded(c.row13));
     EXPECT_EQ(RowText(con, 15), Padded(Spaces(18) + "└" + Rule(40) + "┘"));
-    EXPECT_EQ(RowText(con, 24), Padded(Spaces(18) + "Для продолжения нажмите любую клавишу..."))
-        << "the menu's hint line is erased";
+    EXPECT_EQ(RowText(con, 24), Padded(test::PausePromptRow())) << "the menu's hint line is erased";
     EXPECT_EQ(test::RowForeground(con, 13).substr(18, 42), std::string(42, 'F'));
     EXPECT_EQ(box->state.MainMenuItem, c.item);
 
@@ -121,7 +120,7 @@ TEST(MainProgram, TheExitQuestion) {
   for (int yes : {int{'Y'}, int{'y'}}) {
     auto done = RunWith(Keys({ask, {'x', yes}}));
     EXPECT_EQ(done->exit_code, 0);
-    EXPECT_EQ(test::Screen(done->con), std::vector<std::string>(25, "")) << Dump(done->con);
+    EXPECT_EQ(test::TrimmedRows(done->con), std::vector<std::string>(25, "")) << Dump(done->con);
     EXPECT_TRUE(done->con.CursorVisible());
   }
 }

@@ -70,7 +70,7 @@ TEST(NewTask, AsksForTheCountsInAFrame) {
   expected[7] = Side("Данные вводятся из файла (Y/N) ?");
   for (int row = 9; row <= 19; ++row) expected[static_cast<std::size_t>(row - 1)] = Side("");
   expected[19] = test::Trimmed(test::FrameBottom(5, 75));
-  EXPECT_EQ(test::Screen(con), expected) << Dump(con);
+  EXPECT_EQ(test::TrimmedRows(con), expected) << Dump(con);
   EXPECT_EQ(con.CursorColumn(), 38) << "the cursor waits behind the question";
   EXPECT_EQ(con.CursorRow(), 8);
   EXPECT_TRUE(con.CursorVisible());
@@ -138,8 +138,7 @@ TEST(NewTask, NewCountsWithoutNewDataKeepTheTableButNoPartitionToAssess) {
   auto refused = RunItem(RunNewTask, Keys({TextKeys("10\r2\r"), {'n'}}), Classified());
   EXPECT_EQ(RowText(refused->con, 8), test::FrameSide(5, 75, "Необходимо занести данные в файл"))
       << Dump(refused->con);
-  EXPECT_EQ(RowText(refused->con, 24),
-            Padded(std::string(18, ' ') + "Для продолжения нажмите любую клавишу..."));
+  EXPECT_EQ(RowText(refused->con, 24), Padded(test::PausePromptRow()));
 }
 
 TEST(NewTask, HandEntryOpensTheEditorUpToNineByEight) {
@@ -195,7 +194,7 @@ TEST(DataItem, ActsOnlyOnATableTypedInForTheCounts) {
   auto nothing = RunItem(RunData, {kEsc}, from_file);
   EXPECT_TRUE(nothing->returned);
   EXPECT_EQ(nothing->con.KeysRead(), 0u);
-  EXPECT_EQ(test::Screen(nothing->con), std::vector<std::string>(25, ""));
+  EXPECT_EQ(test::TrimmedRows(nothing->con), std::vector<std::string>(25, ""));
   EXPECT_EQ(nothing->state.TaskState, TaskState::kClassified);
 
   auto reopened = RunItem(RunData, {kEsc}, Classified());

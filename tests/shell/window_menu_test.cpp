@@ -21,7 +21,7 @@ using test::kUp;
 using test::RowBackground;
 using test::RowForeground;
 using test::RowText;
-using test::Screen;
+using test::TrimmedRows;
 
 constexpr MenuItems kAlgorithms = {"  Пороговый алгоритм  ", "  Алгоритм максимина  ",
                                    "  Алгоритм К средних  ", "  Алгоритм Спектр     ", ""};
@@ -165,7 +165,7 @@ TEST(WindowMenu, FrameFitsTheLongestShownItemAndLongItemsAreCut) {
   ScriptedConsole cut;
   const MenuItems long_item = {"123456789012345678901234567", "", "", "", ""};
   EXPECT_THROW(WindowMenu(cut, 5, 1, 1, long_item), ScriptExhausted);
-  EXPECT_EQ(Screen(cut)[1], "   │1234567890123456789012│");
+  EXPECT_EQ(TrimmedRows(cut)[1], "   │1234567890123456789012│");
 }
 
 }  // namespace

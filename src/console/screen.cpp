@@ -1,4 +1,4 @@
-#include "console/console.h"
+#include "console/screen.h"
 
 #include <stdexcept>
 
@@ -7,11 +7,11 @@
 
 namespace ct {
 
-Console::Console() {
+Screen::Screen() {
   ClearWindow();
 }
 
-void Console::ClearWindow() {
+void Screen::ClearWindow() {
   for (int row = win_y1_; row <= win_y2_; ++row)
     for (int col = win_x1_; col <= win_x2_; ++col)
       At(col, row) = Cell{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
@@ -20,7 +20,7 @@ void Console::ClearWindow() {
   ++revision_;
 }
 
-void Console::MoveCursor(int col, int row) {
+void Screen::MoveCursor(int col, int row) {
   const int abs_col = win_x1_ + col - 1;
   const int abs_row = win_y1_ + row - 1;
   if (col < 1 || row < 1 || abs_col > win_x2_ || abs_row > win_y2_) return;
@@ -28,15 +28,15 @@ void Console::MoveCursor(int col, int row) {
   cur_row_ = abs_row;
 }
 
-void Console::Write(std::string_view utf8) {
+void Screen::Write(std::string_view utf8) {
   for (char32_t ch : DecodeUtf8(utf8)) Put(ch);
 }
 
-void Console::Write(char32_t ch) {
+void Screen::Write(char32_t ch) {
   Put(ch);
 }
 
-void Console::Put(char32_t ch) {
+void Screen::Put(char32_t ch) {
   // Control characters have no glyph on this screen; they never come from the program's
   // own texts, so one that slips through is shown as a visible mark rather than sent on.
   if (IsControlCharacter(ch)) ch = U'?';
@@ -49,11 +49,11 @@ void Console::Put(char32_t ch) {
   }
 }
 
-void Console::EndLine() {
+void Screen::EndLine() {
   NextRow();
 }
 
-void Console::NextRow() {
+void Screen::NextRow() {
   cur_col_ = win_x1_;
   if (cur_row_ < win_y2_) {
     ++cur_row_;
@@ -62,7 +62,7 @@ void Console::NextRow() {
   }
 }
 
-void Console::ScrollWindowUp() {
+void Screen::ScrollWindowUp() {
   for (int row = win_y1_; row < win_y2_; ++row)
     for (int col = win_x1_; col <= win_x2_; ++col) At(col, row) = At(col, row + 1);
   for (int col = win_x1_; col <= win_x2_; ++col)
@@ -70,23 +70,23 @@ void Console::ScrollWindowUp() {
   ++revision_;
 }
 
-void Console::WriteFixed(Real value, int width, int decimals) {
+void Screen::WriteFixed(Real value, int width, int decimals) {
   Write(FixedForm(value, width, decimals));
 }
 
-void Console::WriteInt(long long value, int width) {
+void Screen::WriteInt(long long value, int width) {
   Write(IntForm(value, width));
 }
 
-void Console::SetTextColor(int colour) {
+void Screen::SetTextColor(int colour) {
   fg_ = colour & 15;
 }
 
-void Console::SetBackground(int colour) {
+void Screen::SetBackground(int colour) {
   bg_ = colour & 7;
 }
 
-void Console::SetWindow(int x1, int y1, int x2, int y2) {
+void Screen::SetWindow(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > kWidth || y2 > kHeight || x1 > x2 || y1 > y2) return;
   win_x1_ = x1;
   win_y1_ = y1;
@@ -96,21 +96,41 @@ void Console::SetWindow(int x1, int y1, int x2, int y2) {
   cur_row_ = y1;
 }
 
-void Console::HideCursor() {
+void Screen::HideCursor() {
   saved_cursor_shape_ = cursor_shape_;
   cursor_shape_ = static_cast<std::uint16_t>(kCursorOff | (cursor_shape_ & 0x00FF));
   ++revision_;
 }
 
-void Console::ShowCursor() {
+void Screen::ShowCursor() {
   cursor_shape_ = saved_cursor_shape_;
   ++revision_;
 }
 
-const Cell& Console::CellAt(int col, int row) const {
-  if (col < 1 || col > kWidth || row < 1 || row > kHeight)
+namespace {
+
+void CheckOnScreen(int col, int row) {
+  if (col < 1 || col > Screen::kWidth || row < 1 || row > Screen::kHeight)
     throw std::out_of_range("cell outside the screen");
+}
+
+}  // namespace
+
+const Cell& Screen::CellAt(int col, int row) const {
+  CheckOnScreen(col, row);
   return cells_[row - 1][col - 1];
+}
+
+std::string Screen::RowText(int row) const {
+  std::string text;
+  for (int col = 1; col <= kWidth; ++col) AppendUtf8(text, CellAt(col, row).ch);
+  return text;
+}
+
+void Screen::SetCell(int col, int row, const Cell& cell) {
+  CheckOnScreen(col, row);
+  At(col, row) = cell;
+  ++revision_;
 }
 
 }  // namespace ct

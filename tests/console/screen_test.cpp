@@ -1,6 +1,8 @@
-#include "console/console.h"
+#include "console/screen.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "console/number_forms.h"
 #include "console/scripted_console.h"
@@ -118,6 +120,53 @@ TEST(ConsoleModel, TextIsOneCharacterPerCell) {
   EXPECT_EQ(con.CellAt(1, 1).ch, U'К');
   EXPECT_EQ(con.CellAt(7, 1).ch, U'┌');
   EXPECT_EQ(con.CursorColumn(), 10);
+}
+
+// A screen is a value: a copy is a picture of it as it stood, cursor, window and colours
+// included, and drawing on either leaves the other as it was.
+TEST(ScreenValue, ACopyIsAPictureThatDrawingLeavesAlone) {
+  ScriptedConsole con;
+  con.SetWindow(3, 2, 40, 10);
+  con.SetTextColor(14);
+  con.SetBackground(1);
+  con.Write("before");
+  con.HideCursor();
+  const Screen picture = con;
+  con.ClearWindow();
+  con.Write("after");
+  con.ShowCursor();
+
+  EXPECT_EQ(picture.RowText(2), Padded("  before"));
+  EXPECT_EQ(picture.CellAt(3, 2), (Cell{U'b', 14, 1}));
+  EXPECT_EQ(picture.ScreenCursorColumn(), 9);
+  EXPECT_EQ(picture.ScreenCursorRow(), 2);
+  EXPECT_FALSE(picture.CursorVisible());
+  EXPECT_EQ(RowText(con, 2), Padded("  after"));
+  EXPECT_TRUE(con.CursorVisible());
+
+  // The copy keeps the console's window and colours for what is drawn on it.
+  Screen copy = picture;
+  copy.EndLine();
+  copy.Write("x");
+  EXPECT_EQ(copy.CellAt(3, 3), (Cell{U'x', 14, 1})) << Dump(copy);
+  EXPECT_EQ(picture.CellAt(3, 3), Cell{}) << Dump(picture);
+}
+
+// Setting a cell takes it as it is, even the last one: no cursor moves and nothing scrolls.
+TEST(ScreenValue, SetCellWritesOneCellAndNothingElse) {
+  Screen screen;
+  screen.MoveCursor(5, 5);
+  const std::uint64_t before = screen.Revision();
+  screen.SetCell(80, 25, Cell{U'z', 15, 4});
+  screen.SetCell(1, 1, Cell{U'a', 2, 0});
+  EXPECT_EQ(screen.CellAt(80, 25), (Cell{U'z', 15, 4}));
+  EXPECT_EQ(screen.RowText(1), Padded("a"));
+  EXPECT_EQ(screen.RowText(24), Padded(""));
+  EXPECT_EQ(screen.CursorColumn(), 5);
+  EXPECT_EQ(screen.CursorRow(), 5);
+  EXPECT_GT(screen.Revision(), before);
+  EXPECT_THROW(screen.SetCell(81, 1, Cell{}), std::out_of_range);
+  EXPECT_THROW(screen.SetCell(1, 0, Cell{}), std::out_of_range);
 }
 
 TEST(NumberForms, FixedPointAndIntegerFields) {
