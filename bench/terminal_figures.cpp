@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "algorithms/algorithm_table.h"
 #include "console/utf8.h"
 #include "model_screens.h"
 
@@ -161,7 +162,8 @@ Script LoadTask(const std::string& task_file) {
   return script;
 }
 
-// From the main menu on "Решение", the algorithm `item` (1..4) of the window menu.
+// From the main menu on "Решение", the algorithm `item` (1..) of the window menu, in the
+// order of the algorithm table.
 Script ChooseAlgorithm(int item) {
   Script script = {KeyPress(Key::kEnter)};
   for (int i = 1; i < item; ++i) script.push_back(KeyPress(Key::kDown));
@@ -384,10 +386,11 @@ ReportRuns ReportProgram(const Programs& programs, int runs) {
 
 long SessionPeakKiB(const Programs& programs) {
   Script script = AtSolution(programs.task_file);
-  // Threshold, maximin, K-means with five classes from objects 1..5, Spectrum.
-  for (int item = 1; item <= 4; ++item) {
-    Append(script, ChooseAlgorithm(item));
-    if (item == 3) Append(script, TypedLines({"5", "1", "2", "3", "4", "5"}));
+  // Every algorithm of the table in turn; one that asks for prototypes gets five classes from
+  // objects 1..5.
+  for (std::size_t k = 0; k < kAlgorithms.size(); ++k) {
+    Append(script, ChooseAlgorithm(static_cast<int>(k) + 1));
+    if (kAlgorithms[k].asks_prototypes) Append(script, TypedLines({"5", "1", "2", "3", "4", "5"}));
     ThroughPausesToMenu(script);
   }
   Append(script, {KeyPress(Key::kRight), KeyPress(Key::kEnter)});
