@@ -128,9 +128,10 @@ class Session {
   std::size_t seen_ = 0;
 };
 
+// The main menu stands: its last item on row 2 and its hint on row 24, as the book has them.
 bool ShowsMainMenu(const Screen& screen) {
-  return screen.RowText(2).find("Выход в DOS") != std::string::npos &&
-         screen.RowText(24).find("укажите режим") != std::string::npos;
+  return screen.RowText(2).find(screen.Texts()[Text::kMenuExit]) != std::string::npos &&
+         screen.RowText(24).find(screen.Texts()[Text::kMenuHintAfter]) != std::string::npos;
 }
 
 void Append(Script& script, const Script& more) {
@@ -162,7 +163,7 @@ Script LoadTask(const std::string& task_file) {
   return script;
 }
 
-// From the main menu on "Решение", the algorithm `item` (1..) of the window menu, in the
+// From the main menu on its Solution item, the algorithm `item` (1..) of the window menu, in the
 // order of the algorithm table.
 Script ChooseAlgorithm(int item) {
   Script script = {KeyPress(Key::kEnter)};
@@ -171,7 +172,7 @@ Script ChooseAlgorithm(int item) {
   return script;
 }
 
-// The task loaded and the main menu on "Решение".
+// The task loaded and the main menu on its Solution item.
 Script AtSolution(const std::string& task_file) {
   return Joined(LoadTask(task_file), {KeyPress(Key::kRight), KeyPress(Key::kRight)});
 }
