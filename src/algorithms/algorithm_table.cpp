@@ -16,7 +16,7 @@ const Partition& FinalPartitionOf(const KMeansRun& run) {
   return run.partition;
 }
 const Partition& FinalPartitionOf(const SpectrumRun& run) {
-  return run.Classes;
+  return run.classes;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace ct {
 void WritePotentialHeader(Console& con, const PotentialCoefficient& coefficient) {
   const TextBook& texts = con.Texts();
   con.Write(texts[Text::kMeanDistanceLabel]);
-  con.WriteFixed(coefficient.MeanDistance, 5, 2);
+  con.WriteFixed(coefficient.mean_distance, 5, 2);
   con.EndLine();
   con.Write(texts[Text::kCoefficientLabel]);
   con.WriteFixed(coefficient.A, 4, 2);

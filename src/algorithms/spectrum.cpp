@@ -10,14 +10,14 @@ SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
   SpectrumRun run;
   run.N = N;
   const PairDistances distances(table, N, M);
-  run.Coefficient = ComputePotentialCoefficient(distances);
-  const PotentialTable k(distances, run.Coefficient.A);
+  run.coefficient = ComputePotentialCoefficient(distances);
+  const PotentialTable k(distances, run.coefficient.A);
 
   // Slot j of the availability list holds j until object j is placed.
   MembershipList available{};
   for (int i = 1; i <= N; ++i) available[i] = i;
-  run.Sequence[1] = 1;
-  run.Values[1] = 1;
+  run.sequence[1] = 1;
+  run.values[1] = 1;
   available[1] = 0;
   PlacedPotentials placed(k);
   placed.Place(1);
@@ -26,37 +26,37 @@ SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
   // step as the others: largest K(1, j), lowest j on ties.
   for (int position = 2; position <= N; ++position) {
     const BestElement best = placed.Best(available);
-    run.Sequence[position] = best.Object;
-    run.Values[position] = best.MeanPotential;
+    run.sequence[position] = best.Object;
+    run.values[position] = best.MeanPotential;
     available[best.Object] = 0;
     placed.Place(best.Object);
   }
 
   // Every potential is positive: feature values are read within +-1.7E38, so A d^2 stays
   // far inside the range of Real and no V(k) is 0.
-  run.Drops[1] = 0;
+  run.drops[1] = 0;
   for (int position = 2; position <= N - 1; ++position) {
-    run.Drops[position] = (run.Values[position] - run.Values[position + 1]) / run.Values[position];
+    run.drops[position] = (run.values[position] - run.values[position + 1]) / run.values[position];
   }
 
-  run.Classes.ClassOf[run.Sequence[1]] = 1;
+  run.classes.ClassOf[run.sequence[1]] = 1;
   int c = 1;
   for (int position = 1; position <= N - 1; ++position) {
-    if (run.Drops[position] >= 0.5) ++c;
-    run.Classes.ClassOf[run.Sequence[position + 1]] = c;
+    if (run.drops[position] >= 0.5) ++c;
+    run.classes.ClassOf[run.sequence[position + 1]] = c;
   }
-  run.Classes.ClassCount = c;
+  run.classes.ClassCount = c;
   return run;
 }
 
 void ShowSpectrum(Console& con, const SpectrumRun& run) {
   const int n = run.N;
-  WritePotentialHeader(con, run.Coefficient);
+  WritePotentialHeader(con, run.coefficient);
 
   con.Write(con.Texts()[Text::kSequenceHeading]);
   con.EndLine();
   for (int position = 1; position <= n; ++position) {
-    con.WriteInt(run.Sequence[position], 2);
+    con.WriteInt(run.sequence[position], 2);
     con.Write("  ");
   }
   con.EndLine();
@@ -65,7 +65,7 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   con.Write(con.Texts()[Text::kPotentialValuesHeading]);
   con.EndLine();
   for (int position = 1; position <= n; ++position) {
-    con.WriteFixed(run.Values[position], 7, 5);
+    con.WriteFixed(run.values[position], 7, 5);
     con.Write(" ");
   }
   con.EndLine();
@@ -75,7 +75,7 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   con.Write(con.Texts()[Text::kDropsHeading]);
   con.EndLine();
   for (int position = 2; position <= n - 1; ++position) {
-    con.WriteFixed(run.Drops[position], 7, 5);
+    con.WriteFixed(run.drops[position], 7, 5);
     con.Write(" ");
   }
   con.EndLine();
@@ -83,11 +83,11 @@ void ShowSpectrum(Console& con, const SpectrumRun& run) {
   con.EndLine();
   WriteListingHeading(con);
   con.EndLine();
-  for (int c = 1; c <= run.Classes.ClassCount; ++c) {
+  for (int c = 1; c <= run.classes.ClassCount; ++c) {
     con.WriteInt(c);
     con.MoveCursor(7, con.CursorRow());
     for (int i = 1; i <= n; ++i) {
-      if (run.Classes.ClassOf[i] != c) continue;
+      if (run.classes.ClassOf[i] != c) continue;
       con.WriteInt(i);
       con.Write(" ");
     }

@@ -16,11 +16,11 @@ using RealList = OneBased<Real, kMaxObjects>;
 
 struct SpectrumRun {
   int N = 0;
-  PotentialCoefficient Coefficient;
-  MembershipList Sequence{};  // S(k): the object placed k-th
-  RealList Values{};          // V(k): 1 for S(1), then the mean potential S(k) was chosen with
-  RealList Drops{};           // D(k) = (V(k) - V(k+1)) / V(k) for k = 1..N-1; D(1) is 0
-  Partition Classes{};        // ClassOf(1..N) and ClassCount
+  PotentialCoefficient coefficient;
+  MembershipList sequence{};  // S(k): the object placed k-th
+  RealList values{};          // V(k): 1 for S(1), then the mean potential S(k) was chosen with
+  RealList drops{};           // D(k) = (V(k) - V(k+1)) / V(k) for k = 1..N-1; D(1) is 0
+  Partition classes{};        // ClassOf(1..N) and ClassCount
 };
 
 // N is 2..50.

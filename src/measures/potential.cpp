@@ -53,8 +53,8 @@ PotentialCoefficient ComputePotentialCoefficient(const PairDistances& d) {
     }
   }
   PotentialCoefficient coefficient;
-  coefficient.MeanDistance = distance_sum / pair_count;
-  coefficient.A = coefficient.MeanDistance * (1.0 / 3.0);
+  coefficient.mean_distance = distance_sum / pair_count;
+  coefficient.A = coefficient.mean_distance * (1.0 / 3.0);
   return coefficient;
 }
 

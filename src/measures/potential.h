@@ -8,8 +8,8 @@
 namespace ct {
 
 struct PotentialCoefficient {
-  Real MeanDistance = 0;  // D, over the N(N-1)/2 pairs of objects
-  Real A = 0;             // D x 1/3
+  Real mean_distance = 0;  // D, over the N(N-1)/2 pairs of objects
+  Real A = 0;              // D x 1/3
 };
 
 // The Euclidean distance of every pair of the objects 1..N over the features 1..M, each

@@ -9,8 +9,8 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
                                  const Partition& partition) {
   QualityAssessment q;
   const PairDistances distances(table, N, M);
-  q.Coefficient = ComputePotentialCoefficient(distances);
-  const PotentialTable k(distances, q.Coefficient.A);
+  q.coefficient = ComputePotentialCoefficient(distances);
+  const PotentialTable k(distances, q.coefficient.A);
   // The per-class tables hold 50 classes. Every road reaches here with the ClassCount of a
   // finished classification, which is 1..50 (no classification makes more classes than
   // there are objects); this relies on it, and the tables' index check stops a count above.
@@ -24,19 +24,19 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   OneBased<MembershipList, kMaxClasses> members{};
   for (int i = 1; i <= N; ++i) {
     const int c = class_of[i];
-    if (c >= 1 && c <= C) members[c][++q.Members[c]] = i;
+    if (c >= 1 && c <= C) members[c][++q.members[c]] = i;
   }
 
   Real j1_sum = 0;
   for (int c = 1; c <= C; ++c) {
-    const int n = q.Members[c];
+    const int n = q.members[c];
     if (n > 1) {
       Real sum = 0;
       for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b) sum += k(members[c][a], members[c][b]);
-      q.WithinClass[c] = (Real{2} / n) / (n - 1) * sum;
+      q.within_class[c] = (Real{2} / n) / (n - 1) * sum;
     }
-    j1_sum += n * q.WithinClass[c];
+    j1_sum += n * q.within_class[c];
   }
   q.J1 = j1_sum / N;
 
@@ -44,11 +44,11 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   int weight = 0;
   for (int c = 1; c <= C; ++c) {
     for (int d = c + 1; d <= C; ++d) {
-      const int pairs = q.Members[c] * q.Members[d];
+      const int pairs = q.members[c] * q.members[d];
       if (pairs == 0) continue;
       Real sum = 0;
-      for (int a = 1; a <= q.Members[c]; ++a)
-        for (int b = 1; b <= q.Members[d]; ++b) sum += k(members[c][a], members[d][b]);
+      for (int a = 1; a <= q.members[c]; ++a)
+        for (int b = 1; b <= q.members[d]; ++b) sum += k(members[c][a], members[d][b]);
       const Real between = sum / pairs;
       j2_sum += pairs * between;
       weight += pairs;
@@ -57,9 +57,9 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   if (weight > 0) {
     const Real j2 = j2_sum / weight;
     q.J2 = j2;
-    q.Difference = q.J1 - j2;
+    q.difference = q.J1 - j2;
     // J2 is a mean of positive potentials, so J1 + J2 is positive here.
-    q.Ratio = (q.J1 - j2) / (q.J1 + j2);
+    q.ratio = (q.J1 - j2) / (q.J1 + j2);
   }
   return q;
 }
@@ -80,7 +80,7 @@ void WriteFigure(Console& con, Text named, Text undefined, const std::optional<R
 }  // namespace
 
 void ShowQuality(Console& con, const QualityAssessment& q) {
-  WritePotentialHeader(con, q.Coefficient);
+  WritePotentialHeader(con, q.coefficient);
   con.EndLine();
   const TextBook& texts = con.Texts();
   con.Write(texts[Text::kJ1Label]);
@@ -92,11 +92,11 @@ void ShowQuality(Console& con, const QualityAssessment& q) {
   con.EndLine();
   con.EndLine();
   con.Write(texts[Text::kCriterionLabel]);
-  WriteFigure(con, Text::kDifferenceLabel, Text::kDifferenceUndefined, q.Difference, 5, 3);
+  WriteFigure(con, Text::kDifferenceLabel, Text::kDifferenceUndefined, q.difference, 5, 3);
   con.EndLine();
   con.EndLine();
   con.Write(texts[Text::kCriterionLabel]);
-  WriteFigure(con, Text::kRatioLabel, Text::kRatioUndefined, q.Ratio, 5, 3);
+  WriteFigure(con, Text::kRatioLabel, Text::kRatioUndefined, q.ratio, 5, 3);
 }
 
 QualityAssessment AssessQuality(Console& con, const FeatureTable& table, int N, int M,

@@ -12,16 +12,16 @@
 namespace ct {
 
 struct QualityAssessment {
-  PotentialCoefficient Coefficient;
-  int ClassCount = 0;                         // C
-  OneBased<int, kMaxClasses> Members{};       // n(c): objects of 1..N in class c
-  OneBased<Real, kMaxClasses> WithinClass{};  // W(c): mean potential over the pairs of class c
+  PotentialCoefficient coefficient;
+  int ClassCount = 0;                          // C
+  OneBased<int, kMaxClasses> members{};        // n(c): objects of 1..N in class c
+  OneBased<Real, kMaxClasses> within_class{};  // W(c): mean potential over the pairs of class c
   Real J1 = 0;
   // Without two classes that have members there is no pair of objects in different
   // classes: J2 and both criteria then have no value.
   std::optional<Real> J2;
-  std::optional<Real> Difference;  // J1 - J2
-  std::optional<Real> Ratio;       // (J1 - J2) / (J1 + J2)
+  std::optional<Real> difference;  // J1 - J2
+  std::optional<Real> ratio;       // (J1 - J2) / (J1 + J2)
 };
 
 // partition.ClassCount is 1..50 (every classification gives that); an object whose class

@@ -125,22 +125,22 @@ void SetPasses(Json& out, const TextBook&, const SpectrumRun& run, int) {
   std::vector<int> sequence;
   std::vector<Real> values, drops;
   for (int k = 1; k <= run.N; ++k) {
-    sequence.push_back(run.Sequence[k]);
-    values.push_back(run.Values[k]);
+    sequence.push_back(run.sequence[k]);
+    values.push_back(run.values[k]);
   }
-  for (int k = 2; k <= run.N - 1; ++k) drops.push_back(run.Drops[k]);
+  for (int k = 2; k <= run.N - 1; ++k) drops.push_back(run.drops[k]);
   Json classes = Json::Array();
-  for (int c = 1; c <= run.Classes.ClassCount; ++c) {
+  for (int c = 1; c <= run.classes.ClassCount; ++c) {
     std::vector<int> members;
     for (int i = 1; i <= run.N; ++i)
-      if (run.Classes.ClassOf[i] == c) members.push_back(i);
+      if (run.classes.ClassOf[i] == c) members.push_back(i);
     classes.Push(Json::Object().Set("class", Json::Int(c)).Set("members", IntArray(members)));
   }
   out.Set("passes",
           Json::Array().Push(Json::Object()
                                  .Set("pass", Json::Int(1))
-                                 .Set("mean_distance", Json::Number(run.Coefficient.MeanDistance))
-                                 .Set("A", Json::Number(run.Coefficient.A))
+                                 .Set("mean_distance", Json::Number(run.coefficient.mean_distance))
+                                 .Set("A", Json::Number(run.coefficient.A))
                                  .Set("sequence", IntArray(sequence))
                                  .Set("values", NumberArray(values))
                                  .Set("drops", NumberArray(drops))
@@ -173,19 +173,19 @@ std::string ReportJson(const ReportRun& run) {
   std::vector<int> sizes;
   std::vector<Real> within;
   for (int c = 1; c <= q.ClassCount; ++c) {
-    sizes.push_back(q.Members[c]);
-    within.push_back(q.WithinClass[c]);
+    sizes.push_back(q.members[c]);
+    within.push_back(q.within_class[c]);
   }
   out.Set("quality", Json::Object()
-                         .Set("mean_distance", Json::Number(q.Coefficient.MeanDistance))
-                         .Set("A", Json::Number(q.Coefficient.A))
+                         .Set("mean_distance", Json::Number(q.coefficient.mean_distance))
+                         .Set("A", Json::Number(q.coefficient.A))
                          .Set("P", Json::Int(2))
                          .Set("class_sizes", IntArray(sizes))
                          .Set("within_class", NumberArray(within))
                          .Set("J1", Json::Number(q.J1))
                          .Set("J2", Optional(q.J2))
-                         .Set("J1_minus_J2", Optional(q.Difference))
-                         .Set("ratio", Optional(q.Ratio)));
+                         .Set("J1_minus_J2", Optional(q.difference))
+                         .Set("ratio", Optional(q.ratio)));
   return out.Text();
 }
 

@@ -54,8 +54,8 @@ std::string Criteria(const TextBook& texts, const QualityAssessment& q) {
   if (!q.J2) return text + std::string(texts[Text::kPlotCriteriaUndefined]);
   // The quality screen's own labels, after a comma each.
   return text + "," + std::string(texts[Text::kJ2Label]) + Fixed(*q.J2, 5) + ", " +
-         std::string(texts[Text::kDifferenceLabel]) + Fixed(*q.Difference, 3) + ", " +
-         std::string(texts[Text::kRatioLabel]) + Fixed(*q.Ratio, 3);
+         std::string(texts[Text::kDifferenceLabel]) + Fixed(*q.difference, 3) + ", " +
+         std::string(texts[Text::kRatioLabel]) + Fixed(*q.ratio, 3);
 }
 
 struct Point {
@@ -150,7 +150,7 @@ Drawing DrawingOf(const KMeansRun& run, const FeatureTable&, int) {
 Drawing DrawingOf(const SpectrumRun& run, const FeatureTable& table, int M) {
   Drawing d;
   d.centroids = true;
-  const Partition& p = run.Classes;
+  const Partition& p = run.classes;
   for (int c = 1; c <= p.ClassCount; ++c) {
     int members = 0;
     for (int i = 1; i <= run.N; ++i) members += p.ClassOf[i] == c;

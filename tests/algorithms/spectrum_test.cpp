@@ -112,17 +112,17 @@ const Case kCases[] = {
 TEST(Spectrum, ComputesSequenceValuesDropsAndClasses) {
   for (const Case& c : kCases) {
     const SpectrumRun run = ComputeSpectrum(TableOf(c.rows), c.N, 2);
-    EXPECT_EQ(run.Coefficient.A, c.a) << c.what;
+    EXPECT_EQ(run.coefficient.A, c.a) << c.what;
     for (int k = 1; k <= c.N; ++k) {
-      EXPECT_EQ(run.Sequence[k], c.sequence[k - 1]) << c.what << " S(" << k << ")";
-      EXPECT_DOUBLE_EQ(run.Values[k], c.values[k - 1]) << c.what << " V(" << k << ")";
-      EXPECT_EQ(run.Classes.ClassOf[k], c.class_of[k - 1]) << c.what << " object " << k;
+      EXPECT_EQ(run.sequence[k], c.sequence[k - 1]) << c.what << " S(" << k << ")";
+      EXPECT_DOUBLE_EQ(run.values[k], c.values[k - 1]) << c.what << " V(" << k << ")";
+      EXPECT_EQ(run.classes.ClassOf[k], c.class_of[k - 1]) << c.what << " object " << k;
     }
-    EXPECT_EQ(run.Drops[1], 0) << c.what;
+    EXPECT_EQ(run.drops[1], 0) << c.what;
     for (int k = 2; k <= c.N - 1; ++k) {
-      EXPECT_DOUBLE_EQ(run.Drops[k], c.drops[k - 2]) << c.what << " D(" << k << ")";
+      EXPECT_DOUBLE_EQ(run.drops[k], c.drops[k - 2]) << c.what << " D(" << k << ")";
     }
-    EXPECT_EQ(run.Classes.ClassCount, c.class_count) << c.what;
+    EXPECT_EQ(run.classes.ClassCount, c.class_count) << c.what;
   }
 }
 
@@ -144,11 +144,11 @@ TEST(Spectrum, LeavesCoefficientAndPartitionAndClearsTheScreen) {
   EXPECT_EQ(con.KeysRead(), 1u);
   EXPECT_EQ(TrimmedRows(con), std::vector<std::string>(25)) << Dump(con);
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->Coefficient.A, 1);
+  EXPECT_EQ(result->coefficient.A, 1);
   Partition expected;
   for (int i = 1; i <= 5; ++i) expected.ClassOf[i] = c.class_of[i - 1];
   expected.ClassCount = 3;
-  EXPECT_EQ(result->Classes, expected);
+  EXPECT_EQ(result->classes, expected);
 }
 
 // 50 objects in five columns 10 apart, shifted a little by i mod 3 and i mod 7. The output
@@ -166,8 +166,8 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
                                      22, 7,  2,  17, 32, 47, 42, 3,  18, 33, 48, 13, 43,
                                      28, 8,  23, 38, 5,  20, 40, 25, 10, 45, 30, 15, 50,
                                      35, 24, 9,  39, 4,  19, 34, 44, 29, 14, 49};
-  for (int k = 1; k <= 50; ++k) EXPECT_EQ(run.Sequence[k], sequence[k - 1]) << "S(" << k << ")";
-  EXPECT_EQ(run.Classes.ClassCount, 6);
+  for (int k = 1; k <= 50; ++k) EXPECT_EQ(run.sequence[k], sequence[k - 1]) << "S(" << k << ")";
+  EXPECT_EQ(run.classes.ClassCount, 6);
 
   const std::vector<std::string> expected = {
       "",
@@ -199,7 +199,7 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
   ScriptedConsole con;
   RunToPause(con, table, 50);
   EXPECT_EQ(TrimmedRows(con), expected) << Dump(con);
-  EXPECT_DOUBLE_EQ(run.Coefficient.A, 5.491853887895592);
+  EXPECT_DOUBLE_EQ(run.coefficient.A, 5.491853887895592);
 }
 
 // The sequence by its definition: each step asks NextElement, which takes every mean
@@ -224,17 +224,17 @@ TEST(Spectrum, RunningSumsGiveNextElementsSequenceBitForBit) {
     for (int i = 1; i <= N; ++i)
       for (int j = i + 1; j <= N; ++j) distance_sum += Distance(table[i], table[j], M);
     const Real mean_distance = distance_sum / (N * (N - 1) / 2);
-    ASSERT_EQ(run.Coefficient.MeanDistance, mean_distance) << "task " << task;
-    ASSERT_EQ(run.Coefficient.A, mean_distance * (1.0 / 3.0)) << "task " << task;
+    ASSERT_EQ(run.coefficient.mean_distance, mean_distance) << "task " << task;
+    ASSERT_EQ(run.coefficient.A, mean_distance * (1.0 / 3.0)) << "task " << task;
 
-    const PotentialTable k(table, N, M, run.Coefficient.A);
+    const PotentialTable k(table, N, M, run.coefficient.A);
     MembershipList sequence{}, available{};
     for (int i = 2; i <= N; ++i) available[i] = i;
     sequence[1] = 1;
     for (int position = 2; position <= N; ++position) {
       const BestElement best = NextElement(k, sequence, available);
-      ASSERT_EQ(run.Sequence[position], best.Object) << "task " << task << ", element " << position;
-      ASSERT_EQ(run.Values[position], best.MeanPotential)
+      ASSERT_EQ(run.sequence[position], best.Object) << "task " << task << ", element " << position;
+      ASSERT_EQ(run.values[position], best.MeanPotential)
           << "task " << task << ", element " << position;
       sequence[position] = best.Object;
       available[best.Object] = 0;

@@ -75,7 +75,7 @@ TEST(PotentialCoefficient, MeanDistanceAndTheTwoHeaderLines) {
   };
   for (const Case& c : cases) {
     const PotentialCoefficient coefficient = ComputePotentialCoefficient(TableOf(c.rows), c.N, c.M);
-    EXPECT_DOUBLE_EQ(coefficient.MeanDistance, c.mean_distance) << c.what;
+    EXPECT_DOUBLE_EQ(coefficient.mean_distance, c.mean_distance) << c.what;
     EXPECT_EQ(coefficient.A, c.a) << c.what;
 
     ScriptedConsole con;

@@ -95,13 +95,13 @@ TEST(QualityCriterion, ComputesClassTablesAndCriteria) {
         ComputeQuality(TableOf(c.rows), n, 2, PartitionOf(c.class_of, c.class_count));
     EXPECT_EQ(q.ClassCount, c.class_count) << c.what;
     for (int k = 1; k <= c.class_count; ++k) {
-      EXPECT_EQ(q.Members[k], c.members[k - 1]) << c.what << " n(" << k << ")";
-      EXPECT_DOUBLE_EQ(q.WithinClass[k], c.within[k - 1]) << c.what << " W(" << k << ")";
+      EXPECT_EQ(q.members[k], c.members[k - 1]) << c.what << " n(" << k << ")";
+      EXPECT_DOUBLE_EQ(q.within_class[k], c.within[k - 1]) << c.what << " W(" << k << ")";
     }
     EXPECT_DOUBLE_EQ(q.J1, c.j1) << c.what;
     ExpectSameValue(q.J2, c.j2, c.what, "J2");
-    ExpectSameValue(q.Difference, c.difference, c.what, "J1-J2");
-    ExpectSameValue(q.Ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
+    ExpectSameValue(q.difference, c.difference, c.what, "J1-J2");
+    ExpectSameValue(q.ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
   }
 }
 
@@ -142,7 +142,7 @@ TEST(QualityCriterion, Screens) {
     const QualityAssessment q =
         AssessQuality(con, TableOf(kThree), 3, 2, PartitionOf(c.class_of, c.class_count));
     EXPECT_EQ(con.KeysRead(), 1u) << c.what;
-    EXPECT_DOUBLE_EQ(q.Coefficient.A, 0.58178533083331) << c.what;
+    EXPECT_DOUBLE_EQ(q.coefficient.A, 0.58178533083331) << c.what;
     // Rows 3, 5, 7 and 9 are empty; the screen stays as it is after the key.
     std::vector<std::string> expected(25);
     expected[0] = "Ср.расстояние :  1.75";
@@ -177,7 +177,7 @@ TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
        0.202620479885804, 0.007987997103282227, 0.19463248278252177, 0.9241436316573698},
       {"K-means", ComputeKMeans(table, 5, 2, answers).partition, PartitionOf({1, 1, 2, 1, 2}, 2),
        0.14310106197449743, 0.007299923867018249, 0.13580113810747918, 0.9029271806142214},
-      {"Spectrum", ComputeSpectrum(table, 5, 2).Classes, PartitionOf({1, 1, 2, 2, 2}, 2),
+      {"Spectrum", ComputeSpectrum(table, 5, 2).classes, PartitionOf({1, 1, 2, 2, 2}, 2),
        0.16847090287011066, 0.007633697561815975, 0.16083720530829468, 0.9133049614479913},
   };
   for (const Case& c : cases) {
@@ -186,11 +186,11 @@ TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
     }
     ASSERT_EQ(c.partition.ClassCount, c.expected.ClassCount) << c.what;
     const QualityAssessment q = ComputeQuality(table, 5, 2, c.partition);
-    EXPECT_DOUBLE_EQ(q.Coefficient.A, 2.1476084533321114) << c.what;
+    EXPECT_DOUBLE_EQ(q.coefficient.A, 2.1476084533321114) << c.what;
     EXPECT_DOUBLE_EQ(q.J1, c.j1) << c.what;
     ExpectSameValue(q.J2, c.j2, c.what, "J2");
-    ExpectSameValue(q.Difference, c.difference, c.what, "J1-J2");
-    ExpectSameValue(q.Ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
+    ExpectSameValue(q.difference, c.difference, c.what, "J1-J2");
+    ExpectSameValue(q.ratio, c.ratio, c.what, "(J1-J2)/(J1+J2)");
   }
 }
 
@@ -212,7 +212,7 @@ TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
       p.ClassOf[i] = std::uniform_int_distribution<int>(0, p.ClassCount + 1)(random);
     const QualityAssessment q = ComputeQuality(table, N, M, p);
 
-    const PotentialTable k(table, N, M, q.Coefficient.A);
+    const PotentialTable k(table, N, M, q.coefficient.A);
     const int C = p.ClassCount;
     Real j1_sum = 0;
     OneBased<int, kMaxClasses> n{};
@@ -225,8 +225,8 @@ TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
           if (p.ClassOf[j] == c) sum += k(i, j);
       }
       const Real within = n[c] > 1 ? (Real{2} / n[c]) / (n[c] - 1) * sum : 0;
-      ASSERT_EQ(q.Members[c], n[c]) << "task " << task << ", class " << c;
-      ASSERT_EQ(q.WithinClass[c], within) << "task " << task << ", class " << c;
+      ASSERT_EQ(q.members[c], n[c]) << "task " << task << ", class " << c;
+      ASSERT_EQ(q.within_class[c], within) << "task " << task << ", class " << c;
       j1_sum += n[c] * within;
     }
     ASSERT_EQ(q.J1, j1_sum / N) << "task " << task;
