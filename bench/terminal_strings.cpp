@@ -20,6 +20,7 @@ constexpr int kCells = Screen::kWidth * Screen::kHeight;
 
 std::string StringOf(const char* name) {
   const char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): curses' own sentinel for "not a string".
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
   return value;
 }

@@ -223,7 +223,8 @@ TEST(Spectrum, RunningSumsGiveNextElementsSequenceBitForBit) {
     Real distance_sum = 0;
     for (int i = 1; i <= N; ++i)
       for (int j = i + 1; j <= N; ++j) distance_sum += Distance(table[i], table[j], M);
-    const Real mean_distance = distance_sum / (N * (N - 1) / 2);
+    const int pairs = N * (N - 1) / 2;
+    const Real mean_distance = distance_sum / pairs;
     ASSERT_EQ(run.coefficient.mean_distance, mean_distance) << "task " << task;
     ASSERT_EQ(run.coefficient.A, mean_distance * (1.0 / 3.0)) << "task " << task;
 
