@@ -1,5 +1,6 @@
 #include "console/texts.h"
 
+#include "console/texts_en.h"
 #include "console/texts_ru.h"
 
 namespace ct {
@@ -8,6 +9,8 @@ const TextBook& TextsOf(Language language) {
   switch (language) {
     case Language::kRussian:
       break;
+    case Language::kEnglish:
+      return EnglishTexts();
   }
   return RussianTexts();
 }

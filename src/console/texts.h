@@ -12,9 +12,9 @@
 
 namespace ct {
 
-enum class Language { kRussian };
+enum class Language { kRussian, kEnglish };
 // Every language that has a book, so that a check of the books reaches each one.
-inline constexpr Language kLanguages[] = {Language::kRussian};
+inline constexpr Language kLanguages[] = {Language::kRussian, Language::kEnglish};
 
 // The names of the texts, grouped by the screen that shows them. Pieces that a screen
 // writes around a number or a name are named for where they stand ("...Before",
