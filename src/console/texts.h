@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -180,5 +181,10 @@ class TextBook {
 
 // The book of a language.
 const TextBook& TextsOf(Language language);
+
+// The name of a language on the command line of either program ("ru", "en"), and the
+// language a name stands for; nothing for a name of none.
+std::string_view LanguageCode(Language language);
+std::optional<Language> LanguageOfCode(std::string_view code);
 
 }  // namespace ct
