@@ -20,7 +20,7 @@ constexpr TextEntry kEnglish[] = {
     {Text::kMenuQuality, "  Quality  "},
     {Text::kMenuExit, "  Exit  "},
     {Text::kNoDataMessage, "            The data have not been entered    "},
-    {Text::kChooseAlgorithmMessage, "                  Choose an algorithm         "},
+    {Text::kChooseAlgorithmMessage, "                  Choose an algorithm       "},
     {Text::kExitQuestion, "              Do you want to quit (Y/N) ?             "},
 
     {Text::kMenuHintBefore, " Use "},
@@ -38,8 +38,8 @@ constexpr TextEntry kEnglish[] = {
     {Text::kFeatureCountPrompt, "Enter the number of features (2 -"},
     {Text::kRangeAfter, "): "},
     // The second text is written over the first, so it is as long.
-    {Text::kFromFileQuestion, "Are the data in a file (Y/N) ?"},
-    {Text::kFileNeeded, "The data must be put in a file"},
+    {Text::kFromFileQuestion, "Is the input from a file (Y/N) ?"},
+    {Text::kFileNeeded, "The data must be put into a file"},
 
     {Text::kFileExistsQuestion, "Does the input file exist (Y/N) ?"},
     {Text::kCreateFileHint, "Create a text file "},
@@ -94,9 +94,10 @@ constexpr TextEntry kEnglish[] = {
     {Text::kRatioLabel, "J=(J1-J2)/(J1+J2)="},
     {Text::kRatioUndefined, "J=(J1-J2)/(J1+J2) undefined"},
 
-    // As long as the Russian words, so that the sizes stand where they stand in Russian.
+    // Words as long as the Russian ones, so that the sizes stand and wrap where they do in
+    // Russian.
     {Text::kSizeNeeded, "Terminal needs"},
-    {Text::kSizeNow, "it has"},
+    {Text::kSizeNow, "actual"},
 
     {Text::kPlotFeatureAxis, "Feature "},
     {Text::kPlotFeaturesBefore, ", features "},
