@@ -90,5 +90,32 @@ TEST(Languages, OneRoadInEachLanguageShowsTheModelOfThatLanguage) {
   }
 }
 
+// The data file's fatal stop: its line, written once the terminal is given back, is in the
+// language of the screens.
+TEST(Languages, TheFatalStopLineFollowsTheLanguage) {
+  const std::string file = std::string(CT_TEST_DATA_DIR) + "/decimal-comma.txt";
+  const struct {
+    const char* option;
+    std::string line;
+  } cases[] = {
+      {"--lang=ru", "cluster-tutor: неверный числовой формат в файле «" + file +
+                        "», объект 2, признак 1: «1,5»"},
+      {"--lang=en",
+       "cluster-tutor: bad number format in file «" + file + "», object 2, feature 1: «1,5»"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    VtermTerminal term;
+    term.Start(CT_PROGRAM, c.option);
+    ASSERT_TRUE(term.WaitForText(8, 28, c.option[7] == 'e' ? "CLASSIFICATION" : "АЛГОРИТМЫ"))
+        << term.Dump();
+    term.Send(" \r3\r2\ryy" + file + "\r");
+    const Exit end = term.WaitExit();
+    ASSERT_TRUE(end.ended) << term.Dump();
+    EXPECT_EQ(end.code, 106);
+    EXPECT_NE(term.Output().find(c.line), std::string::npos) << term.Output();
+  }
+}
+
 }  // namespace
 }  // namespace ct::e2e
