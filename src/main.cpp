@@ -22,7 +22,9 @@ constexpr int kUsageStatus = 2;
 
 int main(int argc, char** argv) {
   try {
-    switch (ct::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc))) {
+    const ct::ProgramArguments args =
+        ct::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (args.request) {
       case ct::ProgramRequest::kHelp:
         std::printf("%s\n\n%s", ct::kProgramUsage, ct::kProgramHelp);
         return 0;
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         break;
     }
     ct::TerminalConsole con;
+    con.SetLanguage(args.language);
     ct::SharedState state;
     return ct::RunMainProgram(con, state);
   } catch (const ct::ArgumentRefused& e) {

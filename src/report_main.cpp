@@ -42,7 +42,7 @@ int Run(const std::vector<std::string>& args) {
   if (!options.plot.empty() && ct::SameFile(options.plot, options.file))
     throw ct::UsageError{"--plot names FILE itself"};
 
-  const ct::FeatureTable table = ct::ReadTaskFile(ct::TextsOf(ct::Language::kRussian), options.file,
+  const ct::FeatureTable table = ct::ReadTaskFile(ct::TextsOf(options.language), options.file,
                                                   options.objects, options.features);
   const ct::ReportRun run = ct::ComputeReport(options, table);
   const std::string out = options.format == ct::ReportFormat::kJson

@@ -1,5 +1,6 @@
 #include "console/texts.h"
 
+#include "console/texts_en.h"
 #include "console/texts_ru.h"
 
 namespace ct {
@@ -8,8 +9,26 @@ const TextBook& TextsOf(Language language) {
   switch (language) {
     case Language::kRussian:
       break;
+    case Language::kEnglish:
+      return EnglishTexts();
   }
   return RussianTexts();
+}
+
+std::string_view LanguageCode(Language language) {
+  switch (language) {
+    case Language::kRussian:
+      break;
+    case Language::kEnglish:
+      return "en";
+  }
+  return "ru";
+}
+
+std::optional<Language> LanguageOfCode(std::string_view code) {
+  for (Language language : kLanguages)
+    if (LanguageCode(language) == code) return language;
+  return std::nullopt;
 }
 
 }  // namespace ct

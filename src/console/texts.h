@@ -7,14 +7,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace ct {
 
-enum class Language { kRussian };
+enum class Language { kRussian, kEnglish };
 // Every language that has a book, so that a check of the books reaches each one.
-inline constexpr Language kLanguages[] = {Language::kRussian};
+inline constexpr Language kLanguages[] = {Language::kRussian, Language::kEnglish};
 
 // The names of the texts, grouped by the screen that shows them. Pieces that a screen
 // writes around a number or a name are named for where they stand ("...Before",
@@ -180,5 +181,10 @@ class TextBook {
 
 // The book of a language.
 const TextBook& TextsOf(Language language);
+
+// The name of a language on the command line of either program ("ru", "en"), and the
+// language a name stands for; nothing for a name of none.
+std::string_view LanguageCode(Language language);
+std::optional<Language> LanguageOfCode(std::string_view code);
 
 }  // namespace ct

@@ -159,7 +159,9 @@ std::string ReportJson(const ReportRun& run) {
                       .Set("N", Json::Int(run.N))
                       .Set("M", Json::Int(run.M))
                       .Set("values", std::move(values)));
-  const TextBook& texts = TextsOf(run.language);
+  // The verdicts stay in the Russian of the first edition whatever the language of the run:
+  // a program that reads the JSON compares them, and the same run gives the same bytes.
+  const TextBook& texts = TextsOf(Language::kRussian);
   std::visit([&out, &texts, M = run.M](const auto& result) { SetPasses(out, texts, result, M); },
              run.passes);
 

@@ -29,7 +29,7 @@ const std::string kReportUsage =
     "--algorithm " +
     AlgorithmNames("|", "|") +
     " [--prototypes 1,3,...] "
-    "[--format text|json] [--plot OUT.svg] [--axes 1,2]";
+    "[--format text|json] [--plot OUT.svg] [--axes 1,2] [--lang ru|en]";
 
 const std::string kReportHelp =
     "Runs one classification of the task in FILE as cluster-tutor shows it, and\n"
@@ -47,6 +47,9 @@ const std::string kReportHelp =
     "  --format text|json  what standard output gets; text by default\n"
     "  --plot OUT.svg      also write a scatter plot of the partition to OUT.svg\n"
     "  --axes X,Y          the two features the plot shows; 1,2 by default\n"
+    "  --lang ru|en        the language of the text, the plot's labels and the\n"
+    "                      data file's error lines; ru by default, whatever the\n"
+    "                      locale; the JSON is the same in both\n"
     "  --help, --version   this text; the version\n"
     "\n"
     "Exit status: 0 done; 2 a bad argument or a FILE that cannot be opened; 106 a\n"
@@ -110,7 +113,7 @@ std::string Outside(std::string_view option, std::string_view what, long long va
 }
 
 struct Seen {
-  std::optional<std::string> objects, features, algorithm, prototypes, format, plot, axes;
+  std::optional<std::string> objects, features, algorithm, prototypes, format, plot, axes, lang;
 };
 
 }  // namespace
@@ -149,6 +152,7 @@ ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOpt
     if (name == "--format") slot = &seen.format;
     if (name == "--plot") slot = &seen.plot;
     if (name == "--axes") slot = &seen.axes;
+    if (name == "--lang") slot = &seen.lang;
     if (slot == nullptr) Refuse("unknown option " + Quoted(name));
     if (*slot) Refuse(name + " is given twice");
     if (equals != std::string::npos) {
@@ -217,6 +221,11 @@ ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOpt
       if (feature < 1 || feature > M) Refuse(Outside("--axes", "feature", feature, M));
     options.axis_x = static_cast<int>(axes[0]);
     options.axis_y = static_cast<int>(axes[1]);
+  }
+  if (seen.lang) {
+    const std::optional<Language> language = LanguageOfCode(*seen.lang);
+    if (!language) Refuse("--lang must be ru or en, not " + Quoted(*seen.lang));
+    options.language = *language;
   }
   return ReportRequest::kReport;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/texts.h"
+
 namespace ct {
 
 enum class ReportFormat { kText, kJson };
@@ -19,6 +21,9 @@ struct ReportOptions {
   std::string plot;  // the SVG to write; empty: none
   int axis_x = 1;    // the features the plot shows, 1..M
   int axis_y = 2;
+  // Of the text transcript, the plot's labels and the data file's error lines; the JSON
+  // is the same in every language.
+  Language language = Language::kRussian;
 };
 
 // What the command line asks for beyond a report.

@@ -28,6 +28,7 @@ std::vector<int> PrototypeKeys(const std::vector<int>& objects) {
 
 ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table) {
   ReportRun run;
+  run.language = options.language;
   run.algorithm = options.algorithm;
   run.N = options.objects;
   run.M = options.features;

@@ -1,37 +1,63 @@
 #include "shell/command_line.h"
 
+#include <cstddef>
+#include <optional>
+
 #include "console/utf8.h"
 
 namespace ct {
 
-const char* const kProgramUsage = "usage: cluster-tutor [--help | --version]";
+const char* const kProgramUsage = "usage: cluster-tutor [--lang ru|en] [--help | --version]";
 
 const char* const kProgramHelp =
     "Teaches classification without a teacher (cluster analysis) on a full-screen\n"
-    "80 x 25 colour text screen, all of its texts Russian: a task of 2..50 objects\n"
+    "80 x 25 colour text screen, in Russian or in English: a task of 2..50 objects\n"
     "and 2..25 features, read from a text file or typed into a table, is divided\n"
     "into classes step by step by the threshold, maximin, K-means or Spectrum\n"
-    "algorithm, and the partition is assessed. Started without arguments, it needs\n"
-    "a UTF-8 terminal of at least 80 x 25; `man cluster-tutor` gives the keys, the\n"
-    "data file format and where the example tasks are.\n"
+    "algorithm, and the partition is assessed. It needs a UTF-8 terminal of at\n"
+    "least 80 x 25; `man cluster-tutor` gives the keys, the data file format and\n"
+    "where the example tasks are.\n"
     "\n"
-    "  --help, -h   this text\n"
-    "  --version    the version\n"
+    "  --lang ru|en  the language of the screens and of the data file's error\n"
+    "                lines: ru (Russian) by default, whatever the locale\n"
+    "  --help, -h    this text\n"
+    "  --version     the version\n"
     "\n"
     "Exit status: 0 left through the exit question; 106 a value in the data file\n"
     "that is not a number or lies outside +-1.7E38; 100 the data file could not be\n"
     "read; 1 no usable terminal; 2 an argument other than these; 70 an internal\n"
     "error.\n";
 
-ProgramRequest ParseProgramArguments(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") return ProgramRequest::kHelp;
-    if (arg == "--version") return ProgramRequest::kVersion;
+ProgramArguments ParseProgramArguments(const std::vector<std::string>& args) {
+  ProgramArguments parsed;
+  bool language_given = false;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string& arg = args[at];
+    if (arg == "--help" || arg == "-h") {
+      parsed.request = ProgramRequest::kHelp;
+      return parsed;
+    }
+    if (arg == "--version") {
+      parsed.request = ProgramRequest::kVersion;
+      return parsed;
+    }
+    // --lang en or --lang=en, as the report program takes its options.
+    if (arg == "--lang" || arg.starts_with("--lang=")) {
+      if (language_given) throw ArgumentRefused{"--lang is given twice"};
+      if (arg == "--lang" && at + 1 >= args.size()) throw ArgumentRefused{"--lang needs a value"};
+      const std::string code = arg == "--lang" ? args[++at] : arg.substr(7);
+      const std::optional<Language> language = LanguageOfCode(code);
+      if (!language)
+        throw ArgumentRefused{"--lang must be ru or en, not '" + Printable(code) + "'"};
+      parsed.language = *language;
+      language_given = true;
+      continue;
+    }
     throw ArgumentRefused{
         (arg.size() > 1 && arg[0] == '-' ? "unknown option '" : "unexpected argument '") +
         Printable(arg) + "'"};
   }
-  return ProgramRequest::kRun;
+  return parsed;
 }
 
 }  // namespace ct

@@ -4,8 +4,12 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "console/scripted_console.h"
+#include "console/utf8.h"
 
 namespace ct {
 namespace {
@@ -38,6 +42,32 @@ TEST(Texts, TheCheckOfABookFindsAMissingOrMisplacedText) {
   EXPECT_FALSE(NamesEveryTextInOrder(whole));  // two out of order
   entries[4] = entries[3];
   EXPECT_FALSE(NamesEveryTextInOrder(whole));  // one twice, its neighbour missing
+}
+
+// Each language has a book of its own and a name on the command line that leads back to it;
+// the English book holds no Cyrillic letter, so no Russian text was left in it untranslated
+// (the Latin-only texts, "A= " and the like, are the same in both).
+TEST(Texts, EachLanguageHasItsOwnBookAndName) {
+  ASSERT_EQ(std::size(kLanguages), 2u);
+  EXPECT_NE(&TextsOf(Language::kRussian), &TextsOf(Language::kEnglish));
+  for (Language language : kLanguages) EXPECT_EQ(LanguageOfCode(LanguageCode(language)), language);
+  EXPECT_EQ(LanguageCode(Language::kRussian), "ru");
+  EXPECT_EQ(LanguageCode(Language::kEnglish), "en");
+  for (const char* code : {"", "EN", "en ", "english", "de"})
+    EXPECT_EQ(LanguageOfCode(code), std::nullopt) << code;
+
+  int cyrillic_in_russian = 0;
+  for (std::size_t k = 0; k < kTextCount; ++k) {
+    const Text name = static_cast<Text>(k);
+    auto cyrillic = [](std::string_view text) {
+      for (char32_t ch : DecodeUtf8(text))
+        if (ch >= 0x400 && ch < 0x530) return true;
+      return false;
+    };
+    EXPECT_FALSE(cyrillic(TextsOf(Language::kEnglish)[name])) << "English text " << k;
+    cyrillic_in_russian += cyrillic(TextsOf(Language::kRussian)[name]) ? 1 : 0;
+  }
+  EXPECT_GT(cyrillic_in_russian, static_cast<int>(kTextCount) * 3 / 4);
 }
 
 // A console writes in the book of its language, Russian unless told otherwise.

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/scripted_console.h"
 #include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
 #include "expected_rows.h"
-#include "shell/main_program.h"
-#include "shell/shared_state.h"
 
 namespace ct::e2e {
 namespace {
@@ -115,37 +112,6 @@ TEST(Roads, TitleThenMenuWithItsColours) {
   EXPECT_EQ(term.RowForeground(2), MenuForeground(1)) << term.Dump();
   EXPECT_EQ(term.RowForeground(1), std::string(80, 'F'));
   EXPECT_EQ(term.RowBackground(24), std::string(80, '0'));
-}
-
-// The program's own model after `keys`, at the wait that follows them.
-Screen ModelAfter(const std::vector<int>& keys) {
-  ScriptedConsole con;
-  con.AddKeys(keys);
-  SharedState state;
-  try {
-    RunMainProgram(con, state);
-  } catch (const ScriptExhausted&) {
-  }
-  return con;
-}
-
-// Where the terminal's picture differs from the model: text, background, the text colour
-// wherever a character stands (curses may draw a blank in another pen), and the cursor.
-std::string Differences(const Screen& shown, const Screen& model) {
-  std::string out;
-  for (int row = 1; row <= Screen::kHeight; ++row) {
-    for (int col = 1; col <= Screen::kWidth; ++col) {
-      const Cell& is = shown.CellAt(col, row);
-      const Cell& was = model.CellAt(col, row);
-      if (is.ch != was.ch || is.bg != was.bg || (was.ch != U' ' && is.fg != was.fg))
-        out += "(" + std::to_string(col) + ", " + std::to_string(row) + ") ";
-    }
-  }
-  if (shown.CursorVisible() != model.CursorVisible()) out += "cursor shown or hidden ";
-  if (model.CursorVisible() && (shown.ScreenCursorColumn() != model.ScreenCursorColumn() ||
-                                shown.ScreenCursorRow() != model.ScreenCursorRow()))
-    out += "cursor position";
-  return out;
 }
 
 TEST(Roads, TheTerminalShowsTheModelCellForCell) {

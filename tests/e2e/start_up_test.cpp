@@ -118,7 +118,7 @@ TEST(StartUp, InputThatIsNoTerminalIsRefusedAtOnce) {
 // --help and --version answer on standard output with no terminal at all; any other
 // argument is refused on standard error before the terminal is looked at.
 TEST(StartUp, ArgumentsAreAnsweredOrRefusedWithoutATerminal) {
-  const std::string usage = "usage: cluster-tutor [--help | --version]\n";
+  const std::string usage = "usage: cluster-tutor [--lang ru|en] [--help | --version]\n";
   const std::string version = std::string("cluster-tutor ") + CT_VERSION + "\n";
   struct Case {
     std::vector<std::string> args;
@@ -139,6 +139,15 @@ TEST(StartUp, ArgumentsAreAnsweredOrRefusedWithoutATerminal) {
        "",
        "cluster-tutor: unexpected argument 'examples/objects-5x2.txt'\n" + usage},
       {{"-"}, 2, "", "cluster-tutor: unexpected argument '-'\n" + usage},
+      // The language is read in either form, and before --help as any option is.
+      {{"--lang", "en", "--help"}, 0, usage + "\nTeaches classification", ""},
+      {{"--lang=ru", "--version"}, 0, version, ""},
+      {{"--lang"}, 2, "", "cluster-tutor: --lang needs a value\n" + usage},
+      {{"--lang", "de"}, 2, "", "cluster-tutor: --lang must be ru or en, not 'de'\n" + usage},
+      {{"--lang="}, 2, "", "cluster-tutor: --lang must be ru or en, not ''\n" + usage},
+      {{"--lang", "EN"}, 2, "", "cluster-tutor: --lang must be ru or en, not 'EN'\n" + usage},
+      {{"--lang", "en", "--lang=ru"}, 2, "", "cluster-tutor: --lang is given twice\n" + usage},
+      {{"--language", "en"}, 2, "", "cluster-tutor: unknown option '--language'\n" + usage},
       // A name that would move the cursor is shown harmless.
       {{"\x1b[2J"}, 2, "", "cluster-tutor: unexpected argument '<U+001B>[2J'\n" + usage},
   };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "console/scripted_console.h"
+#include "shell/main_program.h"
+#include "shell/shared_state.h"
+
 namespace ct::e2e {
 
 void ToFileNamePrompt(VtermTerminal& term) {
@@ -15,6 +19,35 @@ void ToFileNamePrompt(VtermTerminal& term) {
   ASSERT_TRUE(term.WaitForText(9, 6, "Файл для ввода существует (Y/N) ?")) << term.Dump();
   term.Send("y");
   ASSERT_TRUE(term.WaitForText(10, 6, "Введите имя файла : ")) << term.Dump();
+}
+
+Screen ModelAfter(const std::vector<int>& keys, Language language) {
+  ScriptedConsole con;
+  con.SetLanguage(language);
+  con.AddKeys(keys);
+  SharedState state;
+  try {
+    RunMainProgram(con, state);
+  } catch (const ScriptExhausted&) {
+  }
+  return con;
+}
+
+std::string Differences(const Screen& shown, const Screen& model) {
+  std::string out;
+  for (int row = 1; row <= Screen::kHeight; ++row) {
+    for (int col = 1; col <= Screen::kWidth; ++col) {
+      const Cell& is = shown.CellAt(col, row);
+      const Cell& was = model.CellAt(col, row);
+      if (is.ch != was.ch || is.bg != was.bg || (was.ch != U' ' && is.fg != was.fg))
+        out += "(" + std::to_string(col) + ", " + std::to_string(row) + ") ";
+    }
+  }
+  if (shown.CursorVisible() != model.CursorVisible()) out += "cursor shown or hidden ";
+  if (model.CursorVisible() && (shown.ScreenCursorColumn() != model.ScreenCursorColumn() ||
+                                shown.ScreenCursorRow() != model.ScreenCursorRow()))
+    out += "cursor position";
+  return out;
 }
 
 }  // namespace ct::e2e

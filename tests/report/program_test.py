@@ -109,6 +109,11 @@ class Arguments(unittest.TestCase):
             (base + ["--algorithm", "spectrum", "--plot="], "--plot needs a file name"),
             (base + ["--algorithm", "spectrum", "--objects", "5"], "--objects is given twice"),
             (base + ["--algorithm", "spectrum", "--colour"], "unknown option '--colour'"),
+            (base + ["--algorithm", "spectrum", "--lang", "de"], "--lang must be ru or en, not 'de'"),
+            (base + ["--algorithm", "spectrum", "--lang=RU"], "--lang must be ru or en, not 'RU'"),
+            (base + ["--algorithm", "spectrum", "--lang"], "--lang needs a value"),
+            (base + ["--algorithm", "spectrum", "--lang", "en", "--lang", "ru"],
+             "--lang is given twice"),
             # Options are named whole: no abbreviation stands for one, no letters cluster.
             ([FIVE, "--obj", "5", "--features", "2", "--algorithm", "spectrum"],
              "unknown option '--obj'"),
@@ -421,6 +426,72 @@ def snapshot(tmp):
                                                    stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid,
                                                    what)
     return entries
+
+
+CYRILLIC = set(chr(c) for c in range(0x400, 0x530))
+
+
+def figure_cells(text):
+    """The digits of the figures in a text, each with its line and column: a figure is a run
+    of digits and points not joined to a letter before it, so the 1 of J1 is no figure."""
+    cells = set()
+    for row, line in enumerate(text.split("\n")):
+        col = 0
+        while col < len(line):
+            end = col
+            while end < len(line) and (line[end].isdigit() or line[end] == "."):
+                end += 1
+            if end == col:
+                col += 1
+                continue
+            if col == 0 or not line[col - 1].isalpha():
+                cells.update((row, k, line[k]) for k in range(col, end) if line[k].isdigit())
+            col = end
+    return cells
+
+
+class Languages(unittest.TestCase):
+    RUNS = [(FIVE, "5", "threshold", []), (FIVE, "5", "maximin", []),
+            (FIVE, "5", "kmeans", ["--prototypes", "1,3"]), (FIVE, "5", "spectrum", []),
+            (FOUR, "4", "threshold", []), (FOUR, "4", "kmeans", ["--prototypes", "1,2,3"])]
+
+    def test_english_text_has_the_russian_figures_and_json_and_no_cyrillic(self):
+        for path, n, algorithm, more in self.RUNS:
+            with self.subTest(path=path, algorithm=algorithm):
+                base = [path, "--objects", n, "--features", "2", "--algorithm", algorithm, *more]
+                ru, en, default = run(*base, "--lang", "ru"), run(*base, "--lang=en"), run(*base)
+                for done in (ru, en, default):
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(default.stdout, ru.stdout)
+                self.assertTrue(CYRILLIC & set(ru.stdout))
+                self.assertFalse(CYRILLIC & set(en.stdout), en.stdout)
+                self.assertEqual(figure_cells(en.stdout), figure_cells(ru.stdout))
+                self.assertEqual(len(en.stdout.split("\n")), len(ru.stdout.split("\n")))
+                json_ru = subprocess.run([PROGRAM, *base, "--format", "json"], capture_output=True)
+                json_en = subprocess.run([PROGRAM, *base, "--format", "json", "--lang", "en"],
+                                         capture_output=True)
+                self.assertEqual(json_en.stdout, json_ru.stdout)
+
+    def test_english_plot_labels_and_error_lines(self):
+        with tempfile.TemporaryDirectory() as folder:
+            plots = {}
+            for lang in ("ru", "en"):
+                plots[lang] = os.path.join(folder, lang + ".svg")
+                done = run(FIVE, "--objects", "5", "--features", "2", "--algorithm", "kmeans",
+                           "--prototypes", "1,3", "--plot", plots[lang], "--lang", lang)
+                self.assertEqual(done.returncode, 0, done.stderr)
+            with open(plots["ru"], encoding="utf-8") as ru, open(plots["en"], encoding="utf-8") as en:
+                ru_svg, en_svg = ru.read(), en.read()
+        self.assertTrue(CYRILLIC & set(ru_svg))
+        self.assertFalse(CYRILLIC & set(en_svg))
+        self.assertIn("Feature 1", en_svg)
+        self.assertIn("K-means algorithm: N=5, M=2, features 1 and 2", en_svg)
+        self.assertIn("class centroid", en_svg)
+        path = os.path.join(DATA, "decimal-comma.txt")
+        done = run(path, "--objects", "2", "--features", "2", "--algorithm", "spectrum", "--lang", "en")
+        self.assertEqual(done.returncode, 106)
+        self.assertEqual(done.stderr, "cluster-tutor-report: bad number format in file «" + path +
+                         "», object 2, feature 1: «1,5»\n")
 
 
 class PlotTarget(unittest.TestCase):
