@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "input/decimal_text.h"
+#include "console/decimal_text.h"
 
 namespace ct {
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <variant>
 
-#include "input/decimal_text.h"
+#include "console/decimal_text.h"
 
 namespace ct {
 namespace {

@@ -1,10 +1,12 @@
-// One decimal number's text to a double, correctly rounded and whatever the locale: the
-// conversion under the number reader. The C++ library's from_chars does it where the library
-// has it for doubles; the WebAssembly toolchain's library does not, and there the C library's
-// strtod under the "C" locale does the same. Both are built wherever they can be, so that the
-// tests hold them to the same bits.
+// Decimal numbers to and from doubles, correctly rounded and whatever the locale: the
+// conversions under the number reader and the fixed form of the screens. The C++ library's
+// from_chars and to_chars do them where the library has them for doubles; the WebAssembly
+// toolchain's library does not, and there the C library's strtod and snprintf under the "C"
+// locale do the same. Both are built wherever they can be, so that the tests hold them to the
+// same bits and the same digits.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <version>  // __cpp_lib_to_chars
 
@@ -33,5 +35,13 @@ DecimalValue ParseDecimalByFromChars(std::string_view text);
     false;
 #endif
 DecimalValue ParseDecimalByStrtod(std::string_view text);
+
+// A finite value with `decimals` digits after the point (0..80), rounded as the exact binary
+// value lies: the digits of printf's "%.*f" in the C locale.
+std::string FixedDigits(double value, int decimals);
+#if defined(__cpp_lib_to_chars)
+std::string FixedDigitsByToChars(double value, int decimals);
+#endif
+std::string FixedDigitsBySnprintf(double value, int decimals);
 
 }  // namespace ct
