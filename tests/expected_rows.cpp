@@ -71,4 +71,35 @@ std::string PausePromptRow() {
   return Spaces(18) + PausePrompt();
 }
 
+namespace {
+
+const std::string kHint = " C помощью → или ← укажите режим и нажмите <ENTER>";
+const std::string kMenuRow = RowOf({{2, "│"},
+                                    {5,
+                                     "  Новая задача    Данные    Решение    Оценка качества  "
+                                     "  Выход в DOS  "},
+                                    {79, "│"}});
+
+}  // namespace
+
+std::vector<std::string> TitleRows() {
+  std::vector<std::string> rows(25, RowOf({}));
+  rows[4] = FrameTop(10, 70);
+  for (int row = 6; row <= 17; ++row) rows[row - 1] = FrameSide(10, 70);
+  rows[7] = RowOf({{10, "│"}, {28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ"}, {70, "│"}});
+  rows[10] = RowOf({{10, "│"}, {33, "В УСЛОВИЯХ"}, {70, "│"}});
+  rows[14] = RowOf({{10, "│"}, {28, "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "}, {70, "│"}});
+  rows[17] = FrameBottom(10, 70);
+  return rows;
+}
+
+std::vector<std::string> MenuRows() {
+  std::vector<std::string> rows(25, RowOf({}));
+  rows[0] = FrameTop(2, 79);
+  rows[1] = kMenuRow;
+  rows[2] = FrameBottom(2, 79);
+  rows[23] = RowOf({{14, kHint}});
+  return rows;
+}
+
 }  // namespace ct::test

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ct::test {
 
@@ -40,5 +41,10 @@ std::string PausePromptRow();
 // A row of a table of distances to the prototypes: the object, its distances from column 8,
 // its class at column 70.
 std::string DistanceRow(int object, const std::string& distances, int cls);
+
+// Whole screens of the program as every front end must show them, 25 rows of 80 characters:
+// the title, and the main menu as it first stands.
+std::vector<std::string> TitleRows();
+std::vector<std::string> MenuRows();
 
 }  // namespace ct::test

@@ -1,0 +1,204 @@
+"""The web page in a real browser: headless Chromium driven through the DevTools protocol.
+
+Serves the built page from a static server on 127.0.0.1 that it starts and stops itself,
+loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
+the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
+the main menu with its first item lit.
+
+Arguments: the page folder (build-web/page) and the ct_expected_screens program.
+"""
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+TIMEOUT = 15  # seconds for anything the page is waited for
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class StaticServer:
+    """The page folder on a free port of 127.0.0.1, served from a thread of this process."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+
+    def __exit__(self, *exc):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Browser:
+    """A headless Chromium with a profile of its own, and its one page over DevTools."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="ct-chromium-")
+        args = [shutil.which("chromium") or "chromium", "--headless", "--disable-gpu",
+                "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync",
+                f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium refuses to run as root with its sandbox
+        args.append("about:blank")
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True)
+        port = self._devtools_port()
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(t for t in targets if t["type"] == "page")
+        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=TIMEOUT)
+        self.next_id = 0
+
+    def _devtools_port(self):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            line = self.process.stderr.readline()
+            if not line:
+                break
+            found = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
+            if found:
+                # Keep reading what Chromium says, so that a full pipe never stops it.
+                threading.Thread(target=self.process.stderr.read, daemon=True).start()
+                return int(found.group(1))
+        raise RuntimeError("Chromium did not open its DevTools port")
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def key(self, key, text=None, code=None, key_code=0):
+        """One key pressed and let go, as a keyboard gives it to the page."""
+        down = {"type": "keyDown", "key": key, "code": code or key,
+                "windowsVirtualKeyCode": key_code}
+        if text is not None:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", **down)
+        self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code or key,
+                  windowsVirtualKeyCode=key_code)
+
+    def close(self):
+        try:
+            self.ws.close()
+        finally:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+ROWS = "Array.from(document.getElementById('screen').children, row => row.textContent)"
+# The colours of row `r` (1..25) cell by cell, as hexadecimal digits of the text colour and of
+# the background, read off the classes the page gives each run of cells.
+COLOURS = """(r => {
+  const fg = [], bg = [];
+  for (const span of document.getElementById('screen').children[r - 1].children) {
+    const f = Number(span.className.match(/\\bf(\\d+)/)[1]);
+    const b = Number(span.className.match(/\\bb(\\d+)/)[1]);
+    for (const _ of span.textContent) { fg.push(f.toString(16).toUpperCase()); bg.push(b); }
+  }
+  return [fg.join(''), bg.join('')];
+})"""
+
+
+def wait_for_rows(browser, expected, what):
+    deadline = time.monotonic() + TIMEOUT
+    rows = None
+    while time.monotonic() < deadline:
+        rows = browser.evaluate(ROWS)
+        if rows == expected:
+            return
+        time.sleep(0.02)
+    shown = "\n".join(f"{i + 1:2} |{row}|" for i, row in enumerate(rows or []))
+    errors = browser.evaluate("window.ctPage ? window.ctPage.errors.join('\\n') : 'no page'")
+    raise AssertionError(f"{what}: the screen did not come; it shows\n{shown}\n{errors}")
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def title_then_menu(browser, url, screens):
+    browser.call("Page.navigate", url=url)
+    wait_for_rows(browser, screens["title"], "the title")
+    check(browser.evaluate("document.getElementById('screen').children.length") == 25,
+          "#screen has not 25 rows")
+    fg, bg = browser.evaluate(COLOURS + "(8)")
+    check(fg == "F" * 80 and bg == "0" * 80, f"title row 8 in the wrong colours: {fg} {bg}")
+    check(browser.evaluate("document.querySelectorAll('#screen .cursor').length") == 0,
+          "the title shows a cursor")
+
+    browser.key(" ", text=" ", code="Space", key_code=32)
+    wait_for_rows(browser, screens["menu"], "the main menu after a key")
+    # The first item lit: black on light grey from column 5 to 20, the rest white on black.
+    fg, bg = browser.evaluate(COLOURS + "(2)")
+    lit = range(4, 20)
+    check(bg == "".join("7" if i in lit else "0" for i in range(80)),
+          f"menu row 2 background {bg}")
+    check(fg == "".join("0" if i in lit else "F" for i in range(80)),
+          f"menu row 2 text colour {fg}")
+
+
+def main(page_folder, expected_screens):
+    if not os.path.exists(os.path.join(page_folder, "cluster-tutor.wasm")):
+        print(f"browser test: no page in {page_folder}; build it with"
+              " `cmake --preset web && cmake --build --preset web`", file=sys.stderr)
+        return 1
+    screens = json.loads(subprocess.run([expected_screens], check=True, capture_output=True,
+                                        text=True).stdout)
+    roads = [("title then the main menu", title_then_menu)]
+    failed = 0
+    with StaticServer(page_folder) as url:
+        browser = Browser()
+        try:
+            for name, road in roads:
+                try:
+                    road(browser, url, screens)
+                    print(f"browser test: {name}: passed")
+                except AssertionError as fault:
+                    failed += 1
+                    print(f"browser test: {name}: FAILED\n{fault}", file=sys.stderr)
+        finally:
+            browser.close()
+    print(f"browser test: {len(roads) - failed} of {len(roads)} roads passed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
