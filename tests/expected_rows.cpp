@@ -102,4 +102,8 @@ std::vector<std::string> MenuRows() {
   return rows;
 }
 
+std::vector<int> MenuItemColumns() {
+  return {5, 21, 31, 42, 61, 76};
+}
+
 }  // namespace ct::test

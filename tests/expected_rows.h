@@ -46,5 +46,8 @@ std::string DistanceRow(int object, const std::string& distances, int cls);
 // the title, and the main menu as it first stands.
 std::vector<std::string> TitleRows();
 std::vector<std::string> MenuRows();
+// Where the main menu's items begin on row 2, and where the last one ends (the column after
+// it): an item is lit from its column to the next one's.
+std::vector<int> MenuItemColumns();
 
 }  // namespace ct::test

@@ -94,9 +94,15 @@
     takeKey() {
       return pending.length > 0 ? pending.shift() : kNoKey;
     },
+    // Each tone asked for: its pitch, when it began and ended (performance.now(), ms), and
+    // whether it sounded (browsers allow no sound before the first key).
+    tones: [],
+
     sound(hertz) {
-      if (audio === null) return;  // no key yet: browsers allow no sound before one
       page.noSound();
+      const record = { hertz, start: performance.now(), end: null, sounded: audio !== null };
+      page.tones.push(record);
+      if (audio === null) return;
       tone = audio.createOscillator();
       tone.type = 'square';
       tone.frequency.value = hertz;
@@ -104,13 +110,13 @@
       gain.gain.value = 0.1;
       tone.connect(gain).connect(audio.destination);
       tone.start();
-      ++page.tones;
     },
     noSound() {
+      const last = page.tones[page.tones.length - 1];
+      if (last !== undefined && last.end === null) last.end = performance.now();
       if (tone !== null) tone.stop();
       tone = null;
     },
-    tones: 0,
   };
 
   // A key event packed as the program reads it: the value (a code point or a curses key

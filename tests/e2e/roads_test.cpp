@@ -37,9 +37,9 @@ std::vector<std::string> ScreenRows(const VtermTerminal& term) {
 
 // Background of item `item` (1..5) highlighted on row 2, everything else black.
 std::string MenuBackground(int item) {
-  static const int kStart[] = {5, 21, 31, 42, 61, 76};
+  const std::vector<int> starts = test::MenuItemColumns();
   std::string row(80, '0');
-  for (int col = kStart[item - 1]; col < kStart[item]; ++col)
+  for (int col = starts[item - 1]; col < starts[item]; ++col)
     row[static_cast<std::size_t>(col - 1)] = '7';
   return row;
 }

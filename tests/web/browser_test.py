@@ -3,7 +3,7 @@
 Serves the built page from a static server on 127.0.0.1 that it starts and stops itself,
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
-the main menu with its first item lit.
+the main menu with its first item lit; an arrow there with its tone.
 
 Arguments: the page folder (build-web/page) and the ct_expected_screens program.
 """
@@ -166,13 +166,41 @@ def title_then_menu(browser, url, screens):
 
     browser.key(" ", text=" ", code="Space", key_code=32)
     wait_for_rows(browser, screens["menu"], "the main menu after a key")
-    # The first item lit: black on light grey from column 5 to 20, the rest white on black.
-    fg, bg = browser.evaluate(COLOURS + "(2)")
-    lit = range(4, 20)
-    check(bg == "".join("7" if i in lit else "0" for i in range(80)),
-          f"menu row 2 background {bg}")
-    check(fg == "".join("0" if i in lit else "F" for i in range(80)),
-          f"menu row 2 text colour {fg}")
+    check_lit_item(browser, screens, 1)
+
+
+def check_lit_item(browser, screens, item):
+    """Row 2 with menu item `item` (from 1) black on light grey, the rest white on black."""
+    columns = screens["menu_item_columns"]
+    lit = range(columns[item - 1] - 1, columns[item] - 1)
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        fg, bg = browser.evaluate(COLOURS + "(2)")
+        wanted_bg = "".join("7" if i in lit else "0" for i in range(80))
+        wanted_fg = "".join("0" if i in lit else "F" for i in range(80))
+        if (fg, bg) == (wanted_fg, wanted_bg):
+            return
+        check(time.monotonic() < deadline,
+              f"menu item {item} not lit: row 2 text colours {fg}, backgrounds {bg}")
+        time.sleep(0.02)
+
+
+def arrow_with_its_tone(browser, url, screens):
+    """Right on the main menu: the tone of 1046 Hz for 100 ms, sounded (the first key has
+    unlocked the page's audio), then the next item lit."""
+    title_then_menu(browser, url, screens)
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    check_lit_item(browser, screens, 2)
+    wait_for_rows(browser, screens["menu"], "the main menu after Right")
+    tones = browser.evaluate("window.ctPage.tones")
+    check(len(tones) == 1, f"one tone for Right, not {tones}")
+    tone = tones[0]
+    check(tone["hertz"] == 1046 and tone["sounded"], f"the tone {tone}")
+    length = tone["end"] - tone["start"]
+    check(100 <= length < 400, f"the tone lasted {length:.1f} ms")
+    browser.key("ArrowLeft", code="ArrowLeft", key_code=37)
+    check_lit_item(browser, screens, 1)
+    check(len(browser.evaluate("window.ctPage.tones")) == 2, "no tone for Left")
 
 
 def main(page_folder, expected_screens):
@@ -182,7 +210,8 @@ def main(page_folder, expected_screens):
         return 1
     screens = json.loads(subprocess.run([expected_screens], check=True, capture_output=True,
                                         text=True).stdout)
-    roads = [("title then the main menu", title_then_menu)]
+    roads = [("title then the main menu", title_then_menu),
+             ("an arrow with its tone", arrow_with_its_tone)]
     failed = 0
     with StaticServer(page_folder) as url:
         browser = Browser()

@@ -1,6 +1,6 @@
 // Prints the screens that the browser test (browser_test.py) expects, as one JSON object of
-// named lists of 25 rows: the same expected rows as the terminal's end-to-end roads, so that
-// both front ends are held to one picture of each screen.
+// named lists of 25 rows, with the columns of the main menu's items: the same expected rows as the
+// terminal's end-to-end roads, so that both front ends are held to one picture of each screen.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -33,6 +33,10 @@ int main() {
     for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? ",\n  " : "\n  ") + Quoted(rows[i]);
     json += "]";
   }
-  std::printf("%s\n}\n", json.c_str());
+  json += ",\n\"menu_item_columns\": [";
+  const std::vector<int> columns = ct::test::MenuItemColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    json += (i ? ", " : "") + std::to_string(columns[i]);
+  std::printf("%s]\n}\n", json.c_str());
   return 0;
 }
