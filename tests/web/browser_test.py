@@ -3,7 +3,8 @@
 Serves the built page from a static server on 127.0.0.1 that it starts and stops itself,
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
-the main menu with its first item lit; an arrow there with its tone.
+the main menu with its first item lit; an arrow there with its tone; a task loaded from the
+examples in the page's file system.
 
 Arguments: the page folder (build-web/page) and the ct_expected_screens program.
 """
@@ -185,6 +186,51 @@ def check_lit_item(browser, screens, item):
         time.sleep(0.02)
 
 
+def wait_for_row_with(browser, row, text):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if text in browser.evaluate(ROWS)[row - 1]:
+            return
+        time.sleep(0.02)
+    wait_for_rows(browser, None, f'row {row} with "{text}"')  # fails, showing the screen
+
+
+def type_text(browser, text):
+    for ch in text:
+        browser.key(ch, text=ch, code="", key_code=0)
+
+
+def enter(browser):
+    browser.key("Enter", text="\r", code="Enter", key_code=13)
+
+
+def example_from_the_page_files(browser, url, screens):
+    """A new task of 5 objects and 2 features read from examples/objects-5x2.txt in the
+    page's file system, with the file name typed at the prompt; a Cyrillic key ends the
+    title."""
+    browser.call("Page.navigate", url=url)
+    wait_for_rows(browser, screens["title"], "the title")
+    type_text(browser, "й")
+    wait_for_rows(browser, screens["menu"], "the main menu after a Cyrillic key")
+    enter(browser)
+    wait_for_row_with(browser, 6, "объектов")
+    type_text(browser, "5")
+    enter(browser)
+    wait_for_row_with(browser, 7, "признаков")
+    type_text(browser, "2")
+    enter(browser)
+    wait_for_row_with(browser, 8, "Данные вводятся из файла (Y/N) ?")
+    type_text(browser, "y")
+    wait_for_row_with(browser, 9, "Файл для ввода существует (Y/N) ?")
+    type_text(browser, "y")
+    wait_for_row_with(browser, 10, "Введите имя файла :")
+    type_text(browser, "examples/objects-5x2.txt")
+    enter(browser)
+    wait_for_row_with(browser, 11, "Файл существует и нормально открыт")
+    enter(browser)
+    wait_for_rows(browser, screens["menu"], "the main menu after the task is loaded")
+
+
 def arrow_with_its_tone(browser, url, screens):
     """Right on the main menu: the tone of 1046 Hz for 100 ms, sounded (the first key has
     unlocked the page's audio), then the next item lit."""
@@ -211,7 +257,8 @@ def main(page_folder, expected_screens):
     screens = json.loads(subprocess.run([expected_screens], check=True, capture_output=True,
                                         text=True).stdout)
     roads = [("title then the main menu", title_then_menu),
-             ("an arrow with its tone", arrow_with_its_tone)]
+             ("an arrow with its tone", arrow_with_its_tone),
+             ("an example from the page's files", example_from_the_page_files)]
     failed = 0
     with StaticServer(page_folder) as url:
         browser = Browser()
