@@ -1,8 +1,9 @@
-// The program in a web page: the same main program on the web console. A fatal stop leaves
-// the last screen standing and writes its message where the terminal program writes it, to
-// standard error (the page's console).
+// The program in a web page: the same main program on the web console. However it ends, the
+// last screen stays standing and the page shows the message that the terminal program writes
+// to standard error (for a fatal stop), with a button that starts the program again.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "console/fatal_stop.h"
 #include "console/web_console.h"
@@ -13,15 +14,17 @@ int main() {
   ct::WebConsole con;
   ct::SharedState state;
   int status = 0;
+  std::string message;
   try {
     status = ct::RunMainProgram(con, state);
   } catch (const ct::FatalStop& e) {
-    std::fprintf(stderr, "cluster-tutor: %s\n", e.what());
+    message = std::string("cluster-tutor: ") + e.what();
     status = e.Code();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "cluster-tutor: internal error: %s\n", e.what());
+    message = std::string("cluster-tutor: internal error: ") + e.what();
     status = 70;
   }
-  con.Present();
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  con.End(status, message);
   return status;
 }

@@ -73,6 +73,7 @@
   const page = {
     presented: 0,  // how many screens were drawn: a test waits for the next one
     errors: [],    // what the program wrote to standard error
+    files: [],     // the names of the files the student put into the page
 
     present(cells, col, row, visible) {
       const cursor = visible ? [col - 1, row - 1] : null;
@@ -111,6 +112,16 @@
       tone.connect(gain).connect(audio.destination);
       tone.start();
     },
+    // The program has ended: the last screen stays, the message under it, and a button that
+    // starts the program again (a fresh page: the program's state begins anew).
+    ended: null,
+    end(status, message) {
+      page.ended = { status, message };
+      const end = document.getElementById('end');
+      document.getElementById('end-message').textContent = message;
+      end.hidden = false;
+      document.getElementById('restart').focus();
+    },
     noSound() {
       const last = page.tones[page.tones.length - 1];
       if (last !== undefined && last.end === null) last.end = performance.now();
@@ -147,7 +158,25 @@
     }
   }
 
+  document.getElementById('restart').addEventListener('click', () => location.reload());
+
+  // A data file of the student's own: written under its own name into the folder the program
+  // runs in (the root of its file system), where the name typed at the prompt finds it.
+  const fileInput = document.getElementById('file-input');
+  document.getElementById('open-file').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', async () => {
+    const file = fileInput.files[0];
+    if (file === undefined) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    window.Module.FS.writeFile('/' + file.name, bytes);
+    document.getElementById('file-name').textContent = 'Имя файла для ввода: ' + file.name;
+    page.files.push(file.name);
+    fileInput.value = '';
+    screen.focus();
+  });
+
   document.addEventListener('keydown', (event) => {
+    if (page.ended !== null) return;  // the restart button has the keys
     if (audio === null && window.AudioContext) audio = new AudioContext();
     else if (audio !== null && audio.state === 'suspended') audio.resume();
     const packed = packedKey(event);

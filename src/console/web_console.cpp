@@ -36,6 +36,8 @@ EM_ASYNC_JS(int, PageNextKey, (), { return await Module.ctPage.nextKey(); });
 EM_JS(int, PageTakeKey, (), { return Module.ctPage.takeKey(); });
 EM_JS(void, PageSound, (int hertz), { Module.ctPage.sound(hertz); });
 EM_JS(void, PageNoSound, (), { Module.ctPage.noSound(); });
+EM_JS(void, PageEnd, (int status, const char* message),
+      { Module.ctPage.end(status, UTF8ToString(message)); });
 
 }  // namespace
 
@@ -101,6 +103,12 @@ void WebConsole::NoSound() {
 void WebConsole::Delay(int milliseconds) {
   Present();
   emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
+}
+
+void WebConsole::End(int status, const std::string& message) {
+  Present();
+  PageNoSound();
+  PageEnd(status, message.c_str());
 }
 
 void WebConsole::KeepResponsive() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "console/console.h"
 
@@ -25,6 +26,11 @@ class WebConsole final : public Console {
   // Hands the screen to the page if it changed since it was last handed over: the cells, the
   // cursor and whether it is shown.
   void Present();
+
+  // The program has ended with `status`: the last screen stays as it stands, and the page
+  // shows `message` (what the terminal program writes to standard error; empty for none)
+  // with a button that starts the program again.
+  void End(int status, const std::string& message);
 
  private:
   // Takes a key event the page has already received, without waiting; false when none.

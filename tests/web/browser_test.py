@@ -4,7 +4,8 @@ Serves the built page from a static server on 127.0.0.1 that it starts and stops
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
 the main menu with its first item lit; an arrow there with its tone; a task loaded from the
-examples in the page's file system.
+examples in the page's file system; the exit with Y and the restart; a file of one's own
+through the button, whose decimal comma ends in the fatal stop 106 with its message.
 
 Arguments: the page folder (build-web/page) and the ct_expected_screens program.
 """
@@ -24,6 +25,7 @@ import urllib.request
 import websocket
 
 TIMEOUT = 15  # seconds for anything the page is waited for
+DATA_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -109,6 +111,12 @@ class Browser:
         self.call("Input.dispatchKeyEvent", **down)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code or key,
                   windowsVirtualKeyCode=key_code)
+
+    def set_file(self, selector, path):
+        """The file at `path` chosen in the file input `selector`, as the student chooses it."""
+        root = self.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        self.call("DOM.setFileInputFiles", nodeId=node, files=[path])
 
     def close(self):
         try:
@@ -231,6 +239,78 @@ def example_from_the_page_files(browser, url, screens):
     wait_for_rows(browser, screens["menu"], "the main menu after the task is loaded")
 
 
+def exit_with_yes_then_restart(browser, url, screens):
+    """Left to "Выход в DOS", Enter, Y: the program ends with 0 and no message, its last
+    screen (the one it clears on its way out) standing; the restart button starts it again
+    at the title."""
+    title_then_menu(browser, url, screens)
+    browser.key("ArrowLeft", code="ArrowLeft", key_code=37)
+    check_lit_item(browser, screens, 5)
+    enter(browser)
+    wait_for_row_with(browser, 13, "Вы хотите закончить работу (Y/N) ?")
+    type_text(browser, "Y")
+    deadline = time.monotonic() + TIMEOUT
+    while browser.evaluate("window.ctPage.ended") is None:
+        check(time.monotonic() < deadline, "the program did not end after Y")
+        time.sleep(0.02)
+    check(browser.evaluate("window.ctPage.ended") == {"status": 0, "message": ""},
+          f"the end: {browser.evaluate('window.ctPage.ended')}")
+    check(browser.evaluate("document.getElementById('end').hidden") is False,
+          "no restart shown")
+    check(browser.evaluate(ROWS) == [" " * 80] * 25, "the cleared screen did not stay")
+    browser.evaluate("document.getElementById('restart').click()")
+    wait_for_rows(browser, screens["title"], "the title after the restart")
+    check(browser.evaluate("document.getElementById('end').hidden") is True,
+          "the restart still shown")
+
+
+def to_file_name_prompt(browser, url, screens, objects, features):
+    title_then_menu(browser, url, screens)
+    enter(browser)
+    wait_for_row_with(browser, 6, "объектов")
+    type_text(browser, objects)
+    enter(browser)
+    wait_for_row_with(browser, 7, "признаков")
+    type_text(browser, features)
+    enter(browser)
+    wait_for_row_with(browser, 8, "Данные вводятся из файла (Y/N) ?")
+    type_text(browser, "y")
+    wait_for_row_with(browser, 9, "Файл для ввода существует (Y/N) ?")
+    type_text(browser, "y")
+    wait_for_row_with(browser, 10, "Введите имя файла :")
+
+
+def decimal_comma_through_the_button(browser, url, screens):
+    """A file of the student's own put in through the button "Открыть файл данных", its name
+    shown and typed at the prompt: its decimal comma is the fatal stop 106, whose message
+    (the terminal program's standard error) stands under the last screen."""
+    to_file_name_prompt(browser, url, screens, "3", "2")
+    browser.set_file("#file-input", os.path.join(DATA_DIR, "decimal-comma.txt"))
+    deadline = time.monotonic() + TIMEOUT
+    while browser.evaluate("window.ctPage.files.length") == 0:
+        check(time.monotonic() < deadline, "the chosen file did not reach the page")
+        time.sleep(0.02)
+    shown = browser.evaluate("document.getElementById('file-name').textContent")
+    check(shown.endswith("decimal-comma.txt"), f"the file's name is not shown: {shown!r}")
+    before = browser.evaluate(ROWS)
+    type_text(browser, "decimal-comma.txt")
+    enter(browser)
+    while browser.evaluate("window.ctPage.ended") is None:
+        check(time.monotonic() < deadline, "no fatal stop for the decimal comma")
+        time.sleep(0.02)
+    message = ("cluster-tutor: неверный числовой формат в файле «decimal-comma.txt», объект 2, "
+               "признак 1: «1,5»")
+    ended = browser.evaluate("window.ctPage.ended")
+    check(ended == {"status": 106, "message": message}, f"the end: {ended}")
+    shown = browser.evaluate("document.getElementById('end-message').textContent")
+    check(shown == message, f"the message shown: {shown!r}")
+    rows = browser.evaluate(ROWS)
+    # The screen as the stop found it: the dialogue's rows, the name typed, the file opened.
+    check(rows[:9] == before[:9] and "Введите имя файла : decimal-comma.txt" in rows[9] and
+          "Файл существует и нормально открыт" in rows[10],
+          "the last screen did not stay:\n" + "\n".join(f"|{row}|" for row in rows))
+
+
 def arrow_with_its_tone(browser, url, screens):
     """Right on the main menu: the tone of 1046 Hz for 100 ms, sounded (the first key has
     unlocked the page's audio), then the next item lit."""
@@ -258,7 +338,9 @@ def main(page_folder, expected_screens):
                                         text=True).stdout)
     roads = [("title then the main menu", title_then_menu),
              ("an arrow with its tone", arrow_with_its_tone),
-             ("an example from the page's files", example_from_the_page_files)]
+             ("an example from the page's files", example_from_the_page_files),
+             ("exit with Y, then the restart", exit_with_yes_then_restart),
+             ("a decimal comma through the file button", decimal_comma_through_the_button)]
     failed = 0
     with StaticServer(page_folder) as url:
         browser = Browser()
