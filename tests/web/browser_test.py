@@ -216,22 +216,7 @@ def example_from_the_page_files(browser, url, screens):
     """A new task of 5 objects and 2 features read from examples/objects-5x2.txt in the
     page's file system, with the file name typed at the prompt; a Cyrillic key ends the
     title."""
-    browser.call("Page.navigate", url=url)
-    wait_for_rows(browser, screens["title"], "the title")
-    type_text(browser, "й")
-    wait_for_rows(browser, screens["menu"], "the main menu after a Cyrillic key")
-    enter(browser)
-    wait_for_row_with(browser, 6, "объектов")
-    type_text(browser, "5")
-    enter(browser)
-    wait_for_row_with(browser, 7, "признаков")
-    type_text(browser, "2")
-    enter(browser)
-    wait_for_row_with(browser, 8, "Данные вводятся из файла (Y/N) ?")
-    type_text(browser, "y")
-    wait_for_row_with(browser, 9, "Файл для ввода существует (Y/N) ?")
-    type_text(browser, "y")
-    wait_for_row_with(browser, 10, "Введите имя файла :")
+    to_file_name_prompt(browser, url, screens, "5", "2", title_key="й")
     type_text(browser, "examples/objects-5x2.txt")
     enter(browser)
     wait_for_row_with(browser, 11, "Файл существует и нормально открыт")
@@ -264,8 +249,13 @@ def exit_with_yes_then_restart(browser, url, screens):
           "the restart still shown")
 
 
-def to_file_name_prompt(browser, url, screens, objects, features):
-    title_then_menu(browser, url, screens)
+def to_file_name_prompt(browser, url, screens, objects, features, title_key=" "):
+    """A new task of `objects` x `features` to be read from a file, up to its name's prompt;
+    `title_key` ends the title."""
+    browser.call("Page.navigate", url=url)
+    wait_for_rows(browser, screens["title"], "the title")
+    type_text(browser, title_key)
+    wait_for_rows(browser, screens["menu"], f"the main menu after {title_key!r}")
     enter(browser)
     wait_for_row_with(browser, 6, "объектов")
     type_text(browser, objects)
