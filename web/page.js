@@ -67,11 +67,14 @@
 
   const pending = [];  // key events received while the program was not waiting
   let waiter = null;   // resolves the program's wait for a key
+  let lastKeyAt = null;  // the time of the last key event not yet followed by a drawing
   let audio = null;
   let tone = null;
 
   const page = {
     presented: 0,  // how many screens were drawn: a test waits for the next one
+    firstDrawn: null,  // when the first screen was drawn (ms from the navigation's start)
+    keyToScreen: [],   // for each key that changed the screen, ms from its event to the drawing
     errors: [],    // what the program wrote to standard error
     files: [],     // the names of the files the student put into the page
 
@@ -87,6 +90,10 @@
       shownCells = Uint32Array.from(cells);
       shownCursor = cursor;
       ++page.presented;
+      const now = performance.now();
+      if (page.firstDrawn === null) page.firstDrawn = now;
+      if (lastKeyAt !== null) page.keyToScreen.push(now - lastKeyAt);
+      lastKeyAt = null;
     },
     nextKey() {
       if (pending.length > 0) return Promise.resolve(pending.shift());
@@ -182,6 +189,7 @@
     const packed = packedKey(event);
     if (packed === kNoKey) return;
     event.preventDefault();
+    lastKeyAt = event.timeStamp;
     giveKey(packed);
   });
 

@@ -10,11 +10,13 @@ through the button, whose decimal comma ends in the fatal stop 106 with its mess
 Arguments: the page folder (build-web/page) and the ct_expected_screens program.
 """
 import functools
+import gzip
 import http.server
 import json
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -319,6 +321,12 @@ def arrow_with_its_tone(browser, url, screens):
     check(len(browser.evaluate("window.ctPage.tones")) == 2, "no tone for Left")
 
 
+def page_weight(folder):
+    """The bytes of every file of the page, each compressed with gzip as a server sends it."""
+    return sum(len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
+               for name in os.listdir(folder))
+
+
 def main(page_folder, expected_screens):
     if not os.path.exists(os.path.join(page_folder, "cluster-tutor.wasm")):
         print(f"browser test: no page in {page_folder}; build it with"
@@ -332,19 +340,31 @@ def main(page_folder, expected_screens):
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button)]
     failed = 0
+    first_drawn = []
+    key_times = []
     with StaticServer(page_folder) as url:
         browser = Browser()
         try:
             for name, road in roads:
                 try:
                     road(browser, url, screens)
+                    first_drawn.append(browser.evaluate("window.ctPage.firstDrawn"))
+                    key_times += browser.evaluate("window.ctPage.keyToScreen")
                     print(f"browser test: {name}: passed")
                 except AssertionError as fault:
                     failed += 1
                     print(f"browser test: {name}: FAILED\n{fault}", file=sys.stderr)
         finally:
             browser.close()
+    key_times.sort()
+    figures = (f"the title drawn {statistics.median(first_drawn):.0f} ms after navigation"
+               f" (median of {len(first_drawn)} loads); a key to its drawn screen"
+               f" {statistics.median(key_times):.1f} ms median, {key_times[-1]:.1f} ms at most"
+               f" ({len(key_times)} keys, the tones' 100 ms included)"
+               if first_drawn and key_times else "no figures")
     print(f"browser test: {len(roads) - failed} of {len(roads)} roads passed")
+    print(f"browser test: the page weighs {page_weight(page_folder) / 1024:.0f} KB gzipped;"
+          f" {figures}")
     return 1 if failed else 0
 
 
