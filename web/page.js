@@ -99,6 +99,11 @@
       if (pending.length > 0) return Promise.resolve(pending.shift());
       return new Promise((resolve) => { waiter = resolve; });
     },
+    // The codes the program has read, in order, for a test to compare with the terminal's.
+    codesRead: [],
+    keyRead(code) {
+      page.codesRead.push(code);
+    },
     takeKey() {
       return pending.length > 0 ? pending.shift() : kNoKey;
     },

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <array>
-
 #include "console/pc_key_codes.h"
 
 namespace ct {
@@ -34,6 +32,7 @@ EM_JS(void, PagePresent, (const std::uint32_t* cells, int count, int col, int ro
 EM_ASYNC_JS(int, PageNextKey, (), { return await Module.ctPage.nextKey(); });
 
 EM_JS(int, PageTakeKey, (), { return Module.ctPage.takeKey(); });
+EM_JS(void, PageKeyRead, (int code), { Module.ctPage.keyRead(code); });
 EM_JS(void, PageSound, (int hertz), { Module.ctPage.sound(hertz); });
 EM_JS(void, PageNoSound, (), { Module.ctPage.noSound(); });
 EM_JS(void, PageEnd, (int status, const char* message),
@@ -48,11 +47,12 @@ void WebConsole::Present() {
   if (Revision() == shown_revision_ && col == shown_col_ && row == shown_row_ &&
       visible == shown_visible_)
     return;
-  static std::array<std::uint32_t, kWidth * kHeight> cells;
   for (int r = 1; r <= kHeight; ++r)
     for (int c = 1; c <= kWidth; ++c)
-      cells[static_cast<std::size_t>((r - 1) * kWidth + (c - 1))] = PackedCell(CellAt(c, r));
-  PagePresent(cells.data(), static_cast<int>(cells.size()), col, row, visible ? 1 : 0);
+      packed_cells_[static_cast<std::size_t>((r - 1) * kWidth + (c - 1))] =
+          PackedCell(CellAt(c, r));
+  PagePresent(packed_cells_.data(), static_cast<int>(packed_cells_.size()), col, row,
+              visible ? 1 : 0);
   shown_revision_ = Revision();
   shown_col_ = col;
   shown_row_ = row;
@@ -82,6 +82,7 @@ int WebConsole::ReadKey() {
   }
   const int code = codes_.front();
   codes_.pop_front();
+  PageKeyRead(code);
   return code;
 }
 

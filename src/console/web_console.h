@@ -4,6 +4,7 @@
 // program's own synchronous loop runs unchanged. Only web_console.cpp includes emscripten.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -38,6 +39,7 @@ class WebConsole final : public Console {
   void AddCodesOf(int packed_key);
 
   std::deque<int> codes_;  // the codes of keys received and not yet read
+  std::array<std::uint32_t, kWidth * kHeight> packed_cells_{};  // as the page reads them
   std::uint64_t shown_revision_ = ~std::uint64_t{0};
   int shown_col_ = 0, shown_row_ = 0;
   bool shown_visible_ = false;

@@ -3,7 +3,8 @@
 Serves the built page from a static server on 127.0.0.1 that it starts and stops itself,
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
-the main menu with its first item lit; an arrow there with its tone; a task loaded from the
+the main menu with its first item lit; an arrow there with its tone; keys with the codes
+the terminal gives them; a task loaded from the
 examples in the page's file system; the exit with Y and the restart; a file of one's own
 through the button, whose decimal comma ends in the fatal stop 106 with its message.
 
@@ -104,15 +105,16 @@ class Browser:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def key(self, key, text=None, code=None, key_code=0):
-        """One key pressed and let go, as a keyboard gives it to the page."""
+    def key(self, key, text=None, code=None, key_code=0, modifiers=0):
+        """One key pressed and let go, as a keyboard gives it to the page; `modifiers` as
+        DevTools numbers them: Alt 1, Ctrl 2, Meta 4, Shift 8."""
         down = {"type": "keyDown", "key": key, "code": code or key,
-                "windowsVirtualKeyCode": key_code}
+                "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
         if text is not None:
             down["text"] = text
         self.call("Input.dispatchKeyEvent", **down)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code or key,
-                  windowsVirtualKeyCode=key_code)
+                  windowsVirtualKeyCode=key_code, modifiers=modifiers)
 
     def set_file(self, selector, path):
         """The file at `path` chosen in the file input `selector`, as the student chooses it."""
@@ -303,6 +305,41 @@ def decimal_comma_through_the_button(browser, url, screens):
           "the last screen did not stay:\n" + "\n".join(f"|{row}|" for row in rows))
 
 
+def keys_give_the_terminals_codes(browser, url, screens):
+    """Keys without a meaning on the main menu, each pressed as a keyboard gives it, reach the
+    program with the codes of a PC keyboard, as from the terminal; the menu stays unchanged,
+    and Left then lights its last item."""
+    title_then_menu(browser, url, screens)
+    before = browser.evaluate("window.ctPage.codesRead.length")
+    keys = [  # (key, text, code, virtual key code, modifiers), the codes the program reads
+        (("F1", None, "F1", 112, 0), [0, 59]),
+        (("F12", None, "F12", 123, 0), [0, 134]),
+        (("F5", None, "F5", 116, 8), [0, 88]),  # Shift-F5
+        (("F5", None, "F5", 116, 1), [0, 108]),  # Alt-F5
+        (("Home", None, "Home", 36, 0), [0, 71]),
+        (("PageDown", None, "PageDown", 34, 0), [0, 81]),
+        (("Delete", None, "Delete", 46, 0), [0, 83]),
+        (("Insert", None, "Insert", 45, 0), [0, 82]),
+        (("ArrowUp", None, "ArrowUp", 38, 0), [0, 72]),
+        (("ArrowDown", None, "ArrowDown", 40, 0), [0, 80]),
+        (("Tab", None, "Tab", 9, 0), [9]),
+        (("Tab", None, "Tab", 9, 8), [0, 15]),  # Shift-Tab
+        (("a", None, "KeyA", 65, 2), [1]),  # Ctrl-A
+        (("x", None, "KeyX", 88, 1), [0, 45]),  # Alt-X
+        (("й", "й", "KeyQ", 81, 0), [0x439]),
+        (("Backspace", None, "Backspace", 8, 0), [8]),
+        (("ArrowLeft", None, "ArrowLeft", 37, 0), [0, 75]),
+    ]
+    expected = []
+    for (key, text, code, key_code, modifiers), codes in keys:
+        browser.key(key, text=text, code=code, key_code=key_code, modifiers=modifiers)
+        expected += codes
+    check_lit_item(browser, screens, 5)
+    wait_for_rows(browser, screens["menu"], "the main menu after keys without a meaning")
+    got = browser.evaluate("window.ctPage.codesRead")[before:]
+    check(got == expected, f"the codes read: {got}, not {expected}")
+
+
 def arrow_with_its_tone(browser, url, screens):
     """Right on the main menu: the tone of 1046 Hz for 100 ms, sounded (the first key has
     unlocked the page's audio), then the next item lit."""
@@ -336,6 +373,7 @@ def main(page_folder, expected_screens):
                                         text=True).stdout)
     roads = [("title then the main menu", title_then_menu),
              ("an arrow with its tone", arrow_with_its_tone),
+             ("keys give the terminal's codes", keys_give_the_terminals_codes),
              ("an example from the page's files", example_from_the_page_files),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button)]
