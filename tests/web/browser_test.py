@@ -8,7 +8,11 @@ the terminal gives them; a task loaded from the
 examples in the page's file system; the exit with Y and the restart; a file of one's own
 through the button, whose decimal comma ends in the fatal stop 106 with its message.
 
-Arguments: the page folder (build-web/page) and the ct_expected_screens program.
+The self-contained file (build-web/cluster-tutor.html) is loaded from file://, with no
+server, and loads the example task from the file system inside it.
+
+Arguments: the page folder (build-web/page), the ct_expected_screens program and the
+self-contained file.
 """
 import functools
 import gzip
@@ -135,7 +139,9 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
 
 
-ROWS = "Array.from(document.getElementById('screen').children, row => row.textContent)"
+# The rows as they stand; none while the page is still loading.
+ROWS = ("Array.from(document.getElementById('screen')?.children ?? [],"
+        " row => row.textContent)")
 # The colours of row `r` (1..25) cell by cell, as hexadecimal digits of the text colour and of
 # the background, read off the classes the page gives each run of cells.
 COLOURS = """(r => {
@@ -364,9 +370,10 @@ def page_weight(folder):
                for name in os.listdir(folder))
 
 
-def main(page_folder, expected_screens):
-    if not os.path.exists(os.path.join(page_folder, "cluster-tutor.wasm")):
-        print(f"browser test: no page in {page_folder}; build it with"
+def main(page_folder, expected_screens, single_file):
+    if not (os.path.exists(os.path.join(page_folder, "cluster-tutor.wasm")) and
+            os.path.exists(single_file)):
+        print(f"browser test: no page in {page_folder} or no {single_file}; build them with"
               " `cmake --preset web && cmake --build --preset web`", file=sys.stderr)
         return 1
     screens = json.loads(subprocess.run([expected_screens], check=True, capture_output=True,
@@ -376,7 +383,10 @@ def main(page_folder, expected_screens):
              ("keys give the terminal's codes", keys_give_the_terminals_codes),
              ("an example from the page's files", example_from_the_page_files),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
-             ("a decimal comma through the file button", decimal_comma_through_the_button)]
+             ("a decimal comma through the file button", decimal_comma_through_the_button),
+             ("the self-contained file from file://",
+              lambda browser, url, screens: example_from_the_page_files(
+                  browser, "file://" + os.path.abspath(single_file), screens))]
     failed = 0
     first_drawn = []
     key_times = []
