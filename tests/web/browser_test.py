@@ -9,11 +9,13 @@ examples in the page's file system; the exit with Y and the restart; a file of o
 through the button, whose decimal comma ends in the fatal stop 106 with its message.
 
 The self-contained file (build-web/cluster-tutor.html) is loaded from file://, with no
-server, and loads the example task from the file system inside it.
+server, and loads the example task from the file system inside it. A screenshot of the main
+menu is read back at known cells for the palette.
 
 Arguments: the page folder (build-web/page), the ct_expected_screens program and the
 self-contained file.
 """
+import base64
 import functools
 import gzip
 import http.server
@@ -22,12 +24,14 @@ import os
 import re
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import urllib.request
+import zlib
 
 import websocket
 
@@ -346,6 +350,89 @@ def keys_give_the_terminals_codes(browser, url, screens):
     check(got == expected, f"the codes read: {got}, not {expected}")
 
 
+def png_pixels(png):
+    """The rows of pixels of an 8-bit, non-interlaced RGB or RGBA PNG, as (r, g, b) tuples."""
+    check(png[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is no PNG")
+    at, chunks, header = 8, [], None
+    while at < len(png):
+        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        data = png[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", data)
+        elif kind == b"IDAT":
+            chunks.append(data)
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    check(depth == 8 and colour in (2, 6) and interlace == 0, f"a PNG of the form {header}")
+    step = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - step] if x >= step else 0
+            up = previous[x]
+            corner = previous[x - step] if x >= step else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                best = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[x] = (line[x] + best) & 0xFF
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, step)])
+        previous = line
+    return rows
+
+
+def palette_in_a_screenshot(browser, url, screens):
+    """A screenshot of the main menu read back at known cells: the lit item's blank cells in
+    light grey (#AAAAAA), its letters black; the other items' letters white (#FFFFFF) on
+    black (#000000)."""
+    title_then_menu(browser, url, screens)
+    # Each cell's box in CSS pixels: the rows' boxes, 80 cells of equal width.
+    box = browser.evaluate("""(() => {
+      const rows = document.getElementById('screen').children;
+      const a = rows[0].getBoundingClientRect(), b = rows[1].getBoundingClientRect();
+      return [a.left, a.top, a.width / 80, b.top - a.top, window.devicePixelRatio];
+    })()""")
+    left, top, width, height, scale = box
+    shot = browser.call("Page.captureScreenshot", format="png")
+    pixels = png_pixels(base64.b64decode(shot["data"]))
+
+    def cell(col, row):
+        """The pixels inside cell (col, row), a pixel in from each side."""
+        x0, y0 = int((left + (col - 1) * width) * scale) + 1, int((top + (row - 1) * height) * scale) + 1
+        x1, y1 = int((left + col * width) * scale) - 1, int((top + row * height) * scale) - 1
+        return [pixels[y][x] for y in range(y0, y1) for x in range(x0, x1)]
+
+    def brightest(col, row):
+        return max(cell(col, row), key=sum)
+
+    def darkest(col, row):
+        return min(cell(col, row), key=sum)
+
+    row2 = browser.evaluate(ROWS)[1]
+    first = screens["menu_item_columns"][0]  # the lit item's first cell, a blank
+    lit_letter = row2.index("Н") + 1  # of "Новая задача", lit
+    plain_letter = row2.index("Д") + 1  # of "Данные", not lit
+    check(row2[first - 1] == " ", f"row 2 is not the menu: |{row2}|")
+    check(set(cell(first, 2)) == {(0xAA, 0xAA, 0xAA)},
+          f"the lit blank cell: {set(cell(first, 2))}")
+    check(darkest(lit_letter, 2) == (0, 0, 0) and brightest(lit_letter, 2) == (0xAA, 0xAA, 0xAA),
+          f"the lit item's Н: from {darkest(lit_letter, 2)} to {brightest(lit_letter, 2)}")
+    check(brightest(plain_letter, 2) == (0xFF, 0xFF, 0xFF) and
+          darkest(plain_letter, 2) == (0, 0, 0),
+          f"the item Данные's Д: from {darkest(plain_letter, 2)} to {brightest(plain_letter, 2)}")
+    check(set(cell(40, 10)) == {(0, 0, 0)}, f"a blank cell of the screen: {set(cell(40, 10))}")
+
+
 def arrow_with_its_tone(browser, url, screens):
     """Right on the main menu: the tone of 1046 Hz for 100 ms, sounded (the first key has
     unlocked the page's audio), then the next item lit."""
@@ -384,6 +471,7 @@ def main(page_folder, expected_screens, single_file):
              ("an example from the page's files", example_from_the_page_files),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
+             ("the palette in a screenshot", palette_in_a_screenshot),
              ("the self-contained file from file://",
               lambda browser, url, screens: example_from_the_page_files(
                   browser, "file://" + os.path.abspath(single_file), screens))]
