@@ -24,16 +24,17 @@ import os
 import re
 import shutil
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import urllib.request
-import zlib
 
 import websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the report's plot test)
 
 TIMEOUT = 15  # seconds for anything the page is waited for
 DATA_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
@@ -350,47 +351,6 @@ def keys_give_the_terminals_codes(browser, url, screens):
     check(got == expected, f"the codes read: {got}, not {expected}")
 
 
-def png_pixels(png):
-    """The rows of pixels of an 8-bit, non-interlaced RGB or RGBA PNG, as (r, g, b) tuples."""
-    check(png[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is no PNG")
-    at, chunks, header = 8, [], None
-    while at < len(png):
-        length, kind = struct.unpack(">I4s", png[at:at + 8])
-        data = png[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", data)
-        elif kind == b"IDAT":
-            chunks.append(data)
-        at += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    check(depth == 8 and colour in (2, 6) and interlace == 0, f"a PNG of the form {header}")
-    step = 3 if colour == 2 else 4
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * step
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - step] if x >= step else 0
-            up = previous[x]
-            corner = previous[x - step] if x >= step else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 0xFF
-            elif kind == 2:
-                line[x] = (line[x] + up) & 0xFF
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                best = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-                line[x] = (line[x] + best) & 0xFF
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, step)])
-        previous = line
-    return rows
-
-
 def palette_in_a_screenshot(browser, url, screens):
     """A screenshot of the main menu read back at known cells: the lit item's blank cells in
     light grey (#AAAAAA), its letters black; the other items' letters white (#FFFFFF) on
@@ -404,7 +364,7 @@ def palette_in_a_screenshot(browser, url, screens):
     })()""")
     left, top, width, height, scale = box
     shot = browser.call("Page.captureScreenshot", format="png")
-    pixels = png_pixels(base64.b64decode(shot["data"]))
+    _, _, pixels = png_pixels.decode(base64.b64decode(shot["data"]))
 
     def cell(col, row):
         """The pixels inside cell (col, row), a pixel in from each side."""
