@@ -147,6 +147,18 @@ class Browser:
 # The rows as they stand; none while the page is still loading.
 ROWS = ("Array.from(document.getElementById('screen')?.children ?? [],"
         " row => row.textContent)")
+# Where the cursor is drawn, [column, row] from 1, or null when it is hidden.
+CURSOR = """(() => {
+  const rows = Array.from(document.getElementById('screen').children);
+  for (const [r, row] of rows.entries()) {
+    let col = 1;
+    for (const span of row.children) {
+      if (span.classList.contains('cursor')) return [col, r + 1];
+      col += Array.from(span.textContent).length;
+    }
+  }
+  return null;
+})()"""
 # The colours of row `r` (1..25) cell by cell, as hexadecimal digits of the text colour and of
 # the background, read off the classes the page gives each run of cells.
 COLOURS = """(r => {
@@ -185,8 +197,7 @@ def title_then_menu(browser, url, screens):
           "#screen has not 25 rows")
     fg, bg = browser.evaluate(COLOURS + "(8)")
     check(fg == "F" * 80 and bg == "0" * 80, f"title row 8 in the wrong colours: {fg} {bg}")
-    check(browser.evaluate("document.querySelectorAll('#screen .cursor').length") == 0,
-          "the title shows a cursor")
+    check(browser.evaluate(CURSOR) is None, "the title shows a cursor")
 
     browser.key(" ", text=" ", code="Space", key_code=32)
     wait_for_rows(browser, screens["menu"], "the main menu after a key")
@@ -274,6 +285,15 @@ def to_file_name_prompt(browser, url, screens, objects, features, title_key=" ")
     enter(browser)
     wait_for_row_with(browser, 6, "объектов")
     type_text(browser, objects)
+    # The cursor stands after what is typed, in the prompt's row.
+    typed = f": {objects}"
+    wait_for_row_with(browser, 6, typed)
+    at = browser.evaluate(ROWS)[5].index(typed) + len(typed) + 1
+    deadline = time.monotonic() + TIMEOUT
+    while browser.evaluate(CURSOR) != [at, 6]:
+        check(time.monotonic() < deadline,
+              f"the cursor at {browser.evaluate(CURSOR)}, not after the typed {objects}")
+        time.sleep(0.02)
     enter(browser)
     wait_for_row_with(browser, 7, "признаков")
     type_text(browser, features)
