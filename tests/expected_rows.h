@@ -50,4 +50,11 @@ std::vector<std::string> MenuRows();
 // it): an item is lit from its column to the next one's.
 std::vector<int> MenuItemColumns();
 
+// The heading of a table of distances to the prototypes.
+std::string DistanceHeading();
+// The screens of maximin on examples/objects-5x2.txt, each at its pause, from row 1 (the rows
+// below them blank), to "Классификация окончательная". The figures were worked out with a
+// separate python computation of the algorithm.
+std::vector<std::vector<std::string>> MaximinFiveByTwoScreens();
+
 }  // namespace ct::test

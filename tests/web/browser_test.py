@@ -4,7 +4,7 @@ Serves the built page from a static server on 127.0.0.1 that it starts and stops
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
 the main menu with its first item lit; an arrow there with its tone; keys with the codes
-the terminal gives them; a task loaded from the
+the terminal gives them; maximin on the 5 x 2 example to its last screen; a task loaded from the
 examples in the page's file system; the exit with Y and the restart; a file of one's own
 through the button, whose decimal comma ends in the fatal stop 106 with its message.
 
@@ -250,6 +250,33 @@ def example_from_the_page_files(browser, url, screens):
     wait_for_rows(browser, screens["menu"], "the main menu after the task is loaded")
 
 
+def maximin_on_the_example(browser, url, screens):
+    """Maximin on the 5 x 2 example, each paused screen's rows as the terminal's road reads
+    them, to "Классификация окончательная"; then the main menu again."""
+    example_from_the_page_files(browser, url, screens)
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    check_lit_item(browser, screens, 3)
+    enter(browser)
+    wait_for_row_with(browser, 8, "Алгоритм Спектр")
+    browser.key("ArrowDown", code="ArrowDown", key_code=40)
+    enter(browser)
+    for number, expected in enumerate(screens["maximin_5x2"], 1):
+        wanted = [row.rstrip() for row in expected]
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            rows = [row.rstrip() for row in browser.evaluate(ROWS)]
+            if rows and rows[23] == screens["pause_prompt_row"] and rows[0] == wanted[0]:
+                break
+            check(time.monotonic() < deadline, f"no pause with screen {number}:\n" +
+                  "\n".join(f"|{row}|" for row in rows))
+            time.sleep(0.02)
+        check(rows[:len(wanted)] == wanted, f"screen {number}:\n" +
+              "\n".join(f"|{row}|" for row in rows[:len(wanted)]))
+        enter(browser)
+    wait_for_rows(browser, screens["menu"], "the main menu after maximin")
+
+
 def exit_with_yes_then_restart(browser, url, screens):
     """Left to "Выход в DOS", Enter, Y: the program ends with 0 and no message, its last
     screen (the one it clears on its way out) standing; the restart button starts it again
@@ -449,6 +476,7 @@ def main(page_folder, expected_screens, single_file):
              ("an arrow with its tone", arrow_with_its_tone),
              ("keys give the terminal's codes", keys_give_the_terminals_codes),
              ("an example from the page's files", example_from_the_page_files),
+             ("maximin on the 5 x 2 example", maximin_on_the_example),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
              ("the palette in a screenshot", palette_in_a_screenshot),
