@@ -71,4 +71,70 @@ std::string PausePromptRow() {
   return Spaces(18) + PausePrompt();
 }
 
+namespace {
+
+const std::string kHint = " C помощью → или ← укажите режим и нажмите <ENTER>";
+const std::string kMenuRow = RowOf({{2, "│"},
+                                    {5,
+                                     "  Новая задача    Данные    Решение    Оценка качества  "
+                                     "  Выход в DOS  "},
+                                    {79, "│"}});
+
+}  // namespace
+
+std::vector<std::string> TitleRows() {
+  std::vector<std::string> rows(25, RowOf({}));
+  rows[4] = FrameTop(10, 70);
+  for (int row = 6; row <= 17; ++row) rows[row - 1] = FrameSide(10, 70);
+  rows[7] = RowOf({{10, "│"}, {28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ"}, {70, "│"}});
+  rows[10] = RowOf({{10, "│"}, {33, "В УСЛОВИЯХ"}, {70, "│"}});
+  rows[14] = RowOf({{10, "│"}, {28, "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "}, {70, "│"}});
+  rows[17] = FrameBottom(10, 70);
+  return rows;
+}
+
+std::vector<std::string> MenuRows() {
+  std::vector<std::string> rows(25, RowOf({}));
+  rows[0] = FrameTop(2, 79);
+  rows[1] = kMenuRow;
+  rows[2] = FrameBottom(2, 79);
+  rows[23] = RowOf({{14, kHint}});
+  return rows;
+}
+
+std::string DistanceHeading() {
+  return RowOf({{1, "Объект"}, {8, "Расстояния до прототипов"}, {70, "Класс"}});
+}
+
+std::vector<std::vector<std::string>> MaximinFiveByTwoScreens() {
+  std::vector<std::vector<std::string>> screens;
+  const std::string heading = DistanceHeading();
+  const std::string maximin_heading =
+      RowOf({{1, "Класс"}, {7, "Объекты"}, {45, "Самый дальний"}, {60, "Расстояние"}});
+  screens.push_back({"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
+                     "Пороговое расстояние:  4.53", "", heading, RowOf({{8, "  1    2"}}),
+                     DistanceRow(1, " 0.00  9.06", 1), DistanceRow(2, " 1.00  9.00", 1),
+                     DistanceRow(3, " 8.00  1.41", 2), DistanceRow(4, " 7.21  7.07", 2),
+                     DistanceRow(5, " 9.06  0.00", 2)});
+  screens.push_back({maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
+                     RowOf({{1, "2"}, {7, "3 4 5"}, {45, "4"}, {60, " 7.07 *"}}),
+                     "Есть превышение порогового расстояния", "Требуется новая классификация"});
+  screens.push_back({"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
+                     "3        (4.00,6.00)", "Пороговое расстояние:  3.89", "", heading,
+                     RowOf({{8, "  1    2    3"}}), DistanceRow(1, " 0.00  9.06  7.21", 1),
+                     DistanceRow(2, " 1.00  9.00  6.40", 1), DistanceRow(3, " 8.00  1.41  7.21", 2),
+                     DistanceRow(4, " 7.21  7.07  0.00", 3),
+                     DistanceRow(5, " 9.06  0.00  7.07", 2)});
+  screens.push_back({maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
+                     RowOf({{1, "2"}, {7, "3 5"}, {45, "3"}, {60, " 1.41"}}),
+                     RowOf({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}),
+                     "Классификация окончательная"});
+
+  return screens;
+}
+
+std::vector<int> MenuItemColumns() {
+  return {5, 21, 31, 42, 61, 76};
+}
+
 }  // namespace ct::test

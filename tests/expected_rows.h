@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ct::test {
 
@@ -40,5 +41,20 @@ std::string PausePromptRow();
 // A row of a table of distances to the prototypes: the object, its distances from column 8,
 // its class at column 70.
 std::string DistanceRow(int object, const std::string& distances, int cls);
+
+// Whole screens of the program as every front end must show them, 25 rows of 80 characters:
+// the title, and the main menu as it first stands.
+std::vector<std::string> TitleRows();
+std::vector<std::string> MenuRows();
+// Where the main menu's items begin on row 2, and where the last one ends (the column after
+// it): an item is lit from its column to the next one's.
+std::vector<int> MenuItemColumns();
+
+// The heading of a table of distances to the prototypes.
+std::string DistanceHeading();
+// The screens of maximin on examples/objects-5x2.txt, each at its pause, from row 1 (the rows
+// below them blank), to "Классификация окончательная". The figures were worked out with a
+// separate python computation of the algorithm.
+std::vector<std::vector<std::string>> MaximinFiveByTwoScreens();
 
 }  // namespace ct::test

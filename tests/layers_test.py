@@ -2,7 +2,8 @@
 
 The link checks of the build catch a call that points out of the graph; this catches what
 no linker sees: an include of a header with no code of its own (the task state, the key
-codes), an include that is never called, and curses outside the terminal backend.
+codes), an include that is never called, curses outside the terminal backend and emscripten
+outside the web backend (each built only by its own build).
 
 Arguments: the layers file the configure step writes (one line per layer: its name, the
 layers it links, its sources) and the src/ folder.
@@ -13,6 +14,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 CURSES = re.compile(r"^(n?cursesw?/|n?curses\.h$|term\.h$|curses\.h$)")
+EMSCRIPTEN = re.compile(r"^emscripten(/|\.h$)")
 
 
 def main(layers_file, src):
@@ -67,6 +69,9 @@ def main(layers_file, src):
                 if CURSES.match(target) and layer != "terminal":
                     faults.append(f"{rel} ({layer}): includes <{target}>, which only the "
                                   "terminal backend may")
+                if EMSCRIPTEN.match(target) and layer != "web":
+                    faults.append(f"{rel} ({layer}): includes <{target}>, which only the "
+                                  "web backend may")
                 continue
             target_layer = owner.get(target)
             if target_layer is None:

@@ -1,55 +1,15 @@
-// What the terminal's keys become in the two-code form of a PC keyboard. Curses reports a key
-// either as bytes of its character or as one of its own key numbers; the numbers are
-// repeated here so that the translation can be tested without a terminal (terminal_input.cpp
-// checks them against curses).
+// What the terminal's bytes and curses' key numbers become in the two-code form of a PC
+// keyboard. Curses reports a key either as bytes of its character or as one of its own key
+// numbers (console/pc_key_codes.h, where they become PC codes).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "console/pc_key_codes.h"
+
 namespace ct {
-
-namespace curses_key {
-constexpr int kDown = 0402;
-constexpr int kUp = 0403;
-constexpr int kLeft = 0404;
-constexpr int kRight = 0405;
-constexpr int kHome = 0406;
-constexpr int kBackspace = 0407;
-constexpr int kF0 = 0410;  // function key n is kF0 + n
-constexpr int kDelete = 0512;
-constexpr int kInsert = 0513;
-constexpr int kShiftDown = 0520;  // "scroll forward"
-constexpr int kShiftUp = 0521;    // "scroll backward"
-constexpr int kPageDown = 0522;
-constexpr int kPageUp = 0523;
-constexpr int kEnter = 0527;
-constexpr int kKeypadUpperLeft = 0534;
-constexpr int kKeypadUpperRight = 0535;
-constexpr int kKeypadCentre = 0536;
-constexpr int kKeypadLowerLeft = 0537;
-constexpr int kKeypadLowerRight = 0540;
-constexpr int kBackTab = 0541;
-constexpr int kEnd = 0550;
-constexpr int kFind = 0552;  // what some terminals call Home
-constexpr int kShiftDelete = 0577;
-constexpr int kSelect = 0601;  // what some terminals call End
-constexpr int kShiftEnd = 0602;
-constexpr int kShiftHome = 0607;
-constexpr int kShiftInsert = 0610;
-constexpr int kShiftLeft = 0611;
-constexpr int kShiftPageDown = 0614;
-constexpr int kShiftPageUp = 0616;
-constexpr int kShiftRight = 0622;
-constexpr int kResize = 0632;
-}  // namespace curses_key
-
-// Modifier bits as terminals number them in their sequences (the parameter minus one).
-constexpr int kShiftModifier = 1;
-constexpr int kAltModifier = 2;
-constexpr int kCtrlModifier = 4;
-constexpr int kMetaModifier = 8;  // counts as Alt
 
 // One read from the terminal: nothing arrived in time, one byte of input, or a key that
 // curses decoded into one of its key numbers (a key that curses knows only by an extended

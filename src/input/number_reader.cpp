@@ -1,8 +1,8 @@
 #include "input/number_reader.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
+
+#include "console/decimal_text.h"
 
 namespace ct {
 
@@ -43,19 +43,16 @@ ParsedNumber ParseNumberText(std::string_view text) {
   }
   if (at != text.size()) return {};
 
-  // from_chars takes no leading "+" and, unlike strtod, does not depend on the locale's
-  // decimal point.
-  const char* first = text.data() + unsigned_start;
-  const char* last = text.data() + text.size();
-  double magnitude = 0;
-  const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::general);
-  if (end != last) return {};
-  if (error == std::errc::result_out_of_range) {
+  // The conversion takes no leading "+" and, unlike strtod in the user's locale, does not
+  // depend on the locale's decimal point.
+  const DecimalValue decimal = ParseDecimal(text.substr(unsigned_start));
+  double magnitude = decimal.value;
+  if (decimal.status == DecimalStatus::kOutOfRange) {
     // Without an exponent 64 characters cannot leave the range of a double, so the sign of
     // the exponent tells a huge magnitude from one too small to hold.
     if (!negative_exponent) return {NumberStatus::kOutOfRange, 0};
     magnitude = 0;
-  } else if (error != std::errc{}) {
+  } else if (decimal.status != DecimalStatus::kNumber) {
     return {};
   }
   if (magnitude > kRealMax) return {NumberStatus::kOutOfRange, 0};

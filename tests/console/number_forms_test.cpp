@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "comma_locale.h"
+#include "console/decimal_text.h"
 
 namespace ct {
 namespace {
@@ -65,7 +67,9 @@ std::string PrintfFixed(const FixedCase& c) {
 }
 
 // The digits of printf in the C locale, the one this test process starts in, while the
-// number forms are written under the C locale and under each locale with a decimal comma.
+// number forms are written under the C locale and under each locale with a decimal comma;
+// and the same digits from the conversion of the WebAssembly build, whose C++ library has no
+// to_chars for doubles.
 TEST(LocaleNumberForms, PrintfDigitsOfTheCLocaleWhateverTheLocale) {
   const std::vector<FixedCase> cases = DrawnCases(200000);
   std::vector<std::string> fixed;
@@ -92,10 +96,15 @@ TEST(LocaleNumberForms, PrintfDigitsOfTheCLocaleWhateverTheLocale) {
     for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
       const FixedCase& c = cases[i];
       const std::string got = FixedForm(c.value, c.width, c.decimals);
-      if (got != fixed[i]) {
+      const std::string digits = FixedDigitsBySnprintf(c.value, c.decimals);
+      const std::string fallback =
+          std::string(static_cast<std::size_t>(std::max(0, c.width - int(digits.size()))), ' ') +
+          digits;
+      if (got != fixed[i] || fallback != fixed[i]) {
         ++wrong;
         ADD_FAILURE() << "FixedForm(" << std::hexfloat << c.value << ", " << c.width << ", "
-                      << c.decimals << ") gives \"" << got << "\", printf \"" << fixed[i] << "\"";
+                      << c.decimals << ") gives \"" << got << "\", the fallback \"" << fallback
+                      << "\", printf \"" << fixed[i] << "\"";
       }
     }
     for (std::size_t i = 0; i < std::size(kIntegers); ++i)

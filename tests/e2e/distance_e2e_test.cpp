@@ -56,29 +56,9 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
   tmux.SendKeys({"Right", "Right", "Enter"});
   Follow(tmux, {{8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
 
-  const std::string heading =
-      RowOf({{1, "Объект"}, {8, "Расстояния до прототипов"}, {70, "Класс"}});
-  const std::string maximin_heading =
-      RowOf({{1, "Класс"}, {7, "Объекты"}, {45, "Самый дальний"}, {60, "Расстояние"}});
-  ExpectPausedScreen(tmux, {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
-                            "Пороговое расстояние:  4.53", "", heading, RowOf({{8, "  1    2"}}),
-                            DistanceRow(1, " 0.00  9.06", 1), DistanceRow(2, " 1.00  9.00", 1),
-                            DistanceRow(3, " 8.00  1.41", 2), DistanceRow(4, " 7.21  7.07", 2),
-                            DistanceRow(5, " 9.06  0.00", 2)});
-  ExpectPausedScreen(tmux,
-                     {maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
-                      RowOf({{1, "2"}, {7, "3 4 5"}, {45, "4"}, {60, " 7.07 *"}}),
-                      "Есть превышение порогового расстояния", "Требуется новая классификация"});
-  ExpectPausedScreen(
-      tmux, {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
-             "3        (4.00,6.00)", "Пороговое расстояние:  3.89", "", heading,
-             RowOf({{8, "  1    2    3"}}), DistanceRow(1, " 0.00  9.06  7.21", 1),
-             DistanceRow(2, " 1.00  9.00  6.40", 1), DistanceRow(3, " 8.00  1.41  7.21", 2),
-             DistanceRow(4, " 7.21  7.07  0.00", 3), DistanceRow(5, " 9.06  0.00  7.07", 2)});
-  ExpectPausedScreen(
-      tmux, {maximin_heading, RowOf({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
-             RowOf({{1, "2"}, {7, "3 5"}, {45, "3"}, {60, " 1.41"}}),
-             RowOf({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}), "Классификация окончательная"});
+  const std::string heading = test::DistanceHeading();
+  for (const std::vector<std::string>& screen : test::MaximinFiveByTwoScreens())
+    ExpectPausedScreen(tmux, screen);
 
   // The main menu reopens on "  Решение  "; the third algorithm.
   Follow(tmux, {{2, "Решение", "", {"Enter"}},

@@ -21,33 +21,8 @@ using test::FrameSide;
 using test::FrameTop;
 using test::RowOf;
 
-const std::string kHint = " C помощью → или ← укажите режим и нажмите <ENTER>";
-const std::string kMenuRow = RowOf({{2, "│"},
-                                    {5,
-                                     "  Новая задача    Данные    Решение    Оценка качества  "
-                                     "  Выход в DOS  "},
-                                    {79, "│"}});
-
-// The title screen as it must stand in the top left 80 x 25 cells.
-std::vector<std::string> TitleRows() {
-  std::vector<std::string> rows(25, RowOf({}));
-  rows[4] = FrameTop(10, 70);
-  for (int row = 6; row <= 17; ++row) rows[row - 1] = FrameSide(10, 70);
-  rows[7] = RowOf({{10, "│"}, {28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ"}, {70, "│"}});
-  rows[10] = RowOf({{10, "│"}, {33, "В УСЛОВИЯХ"}, {70, "│"}});
-  rows[14] = RowOf({{10, "│"}, {28, "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "}, {70, "│"}});
-  rows[17] = FrameBottom(10, 70);
-  return rows;
-}
-
-std::vector<std::string> MenuRows() {
-  std::vector<std::string> rows(25, RowOf({}));
-  rows[0] = FrameTop(2, 79);
-  rows[1] = kMenuRow;
-  rows[2] = FrameBottom(2, 79);
-  rows[23] = RowOf({{14, kHint}});
-  return rows;
-}
+using test::MenuRows;
+using test::TitleRows;
 
 // The first 80 columns of rows 1..25.
 std::vector<std::string> ScreenRows(const VtermTerminal& term) {
@@ -59,9 +34,9 @@ std::vector<std::string> ScreenRows(const VtermTerminal& term) {
 
 // Background of item `item` (1..5) highlighted on row 2, everything else black.
 std::string MenuBackground(int item) {
-  static const int kStart[] = {5, 21, 31, 42, 61, 76};
+  const std::vector<int> starts = test::MenuItemColumns();
   std::string row(80, '0');
-  for (int col = kStart[item - 1]; col < kStart[item]; ++col)
+  for (int col = starts[item - 1]; col < starts[item]; ++col)
     row[static_cast<std::size_t>(col - 1)] = '7';
   return row;
 }

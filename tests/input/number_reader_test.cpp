@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <variant>
+
+#include "console/decimal_text.h"
 
 namespace ct {
 namespace {
@@ -38,13 +45,15 @@ constexpr ReadOutcome kEnd = ReadOutcome::kEndOfText;
 constexpr ReadOutcome kBad = ReadOutcome::kNotANumber;
 constexpr ReadOutcome kRange = ReadOutcome::kOutOfRange;
 
-TEST(NumberReader, ReadsTheNumbersOfAText) {
+struct ReaderCase {
+  std::string text;
+  std::vector<Got> got;
+};
+
+// Texts and what the reader reads from them, for the reader and for both conversions under it.
+const std::vector<ReaderCase>& ReaderCases() {
   using namespace std::string_literals;
-  struct Case {
-    std::string text;
-    std::vector<Got> got;
-  };
-  const Case cases[] = {
+  static const std::vector<ReaderCase> cases = {
       {"3", {3.0, kEnd, kEnd}},
       {"-1.5", {-1.5, kEnd, kEnd}},
       {"2.5E-3", {0.0025, kEnd, kEnd}},
@@ -92,7 +101,11 @@ TEST(NumberReader, ReadsTheNumbersOfAText) {
       {" \n\t ", {kEnd, kEnd}},
       {"\x1A", {kEnd, kEnd}},
   };
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST(NumberReader, ReadsTheNumbersOfAText) {
+  for (const ReaderCase& c : ReaderCases()) {
     const std::vector<Got> got = ReadAll(StringBytes(c.text));
     ASSERT_EQ(got.size(), c.got.size()) << '"' << c.text << '"';
     for (std::size_t i = 0; i < got.size(); ++i)
@@ -141,6 +154,91 @@ TEST(NumberReader, AFailingSourceIsAReadFailure) {
       return kByteReadError;
     });
     EXPECT_EQ(got, c.got) << c.before;
+  }
+}
+
+// The runs of a text as the reader cuts them (at most 64 characters), without a leading sign:
+// what the conversion under it is given.
+std::vector<std::string> UnsignedRuns(const std::string& text) {
+  std::vector<std::string> runs;
+  std::string run;
+  const auto end_run = [&] {
+    if (!run.empty() && (run[0] == '+' || run[0] == '-')) run.erase(0, 1);
+    if (!run.empty()) runs.push_back(run.substr(0, kMaxNumberText));
+    run.clear();
+  };
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) <= ' ')
+      end_run();
+    else
+      run.push_back(c);
+  }
+  end_run();
+  return runs;
+}
+
+std::string ShowDecimal(const DecimalValue& got) {
+  return "status " + std::to_string(static_cast<int>(got.status)) + " bits " +
+         std::to_string(std::bit_cast<std::uint64_t>(got.value));
+}
+
+// The conversion of the WebAssembly build (strtod in the "C" locale) against the library's
+// from_chars: the same status and the same bits, on the reader's cases, on numbers whose
+// rounding is hard (halfway cases, the ends of the subnormal and normal ranges), and on every
+// run of the fuzz corpus.
+TEST(NumberReader, BothConversionsGiveTheSameBits) {
+  if constexpr (!kHasDoubleFromChars) {
+    GTEST_SKIP() << "this C++ library has no from_chars for doubles to compare with";
+  } else {
+    std::vector<std::string> texts = {
+        "4.9e-324",
+        "2.4703282292062327e-324",  // just below half the least subnormal: 0, out of range
+        "2.4703282292062328e-324",  // just above it: the least subnormal
+        "2.2250738585072011e-308",
+        "2.2250738585072014e-308",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",  // rounds down to the largest double
+        "1.7976931348623159e308",  // rounds up to infinity
+        "9007199254740993",        // halfway between two doubles: to even
+        "9007199254740995",
+        "0.1",
+        "0.3",
+        "123456789012345678901234567890e-30",
+        "7.038531e-26",
+        "8.988465674311580536566680e307",
+        "0e-99999",
+        "0e99999",
+        "00000000000000000000000000000000000000000000000000000000000001e0",
+        "1.00000000000000011102230246251565404236316680908203125",  // halfway at 1
+        "1.00000000000000011102230246251565404236316680908203126",
+        "1e",
+        "1.",
+        ".5",
+        "1e+",
+        "1,5",
+        "0x10",
+        "inf",
+        "nan",
+        "1e5.0",
+    };
+    for (const ReaderCase& c : ReaderCases())
+      for (const std::string& run : UnsignedRuns(c.text)) texts.push_back(run);
+    std::size_t corpus_files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(CT_FUZZ_CORPUS_DIR "/data_file")) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+      for (const std::string& run : UnsignedRuns(bytes)) texts.push_back(run);
+      ++corpus_files;
+    }
+    ASSERT_GT(corpus_files, 10u);
+    std::size_t numbers = 0;
+    for (const std::string& text : texts) {
+      const DecimalValue library = ParseDecimalByFromChars(text);
+      const DecimalValue fallback = ParseDecimalByStrtod(text);
+      EXPECT_EQ(ShowDecimal(fallback), ShowDecimal(library)) << '"' << text << '"';
+      if (library.status == DecimalStatus::kNumber) ++numbers;
+    }
+    EXPECT_GT(numbers, 50u);  // the comparison saw numbers, not refusals alone
   }
 }
 

@@ -1,0 +1,105 @@
+#include "console/decimal_text.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace ct {
+
+namespace {
+
+// Only digits, a point, an exponent's letter and its sign, beginning with a digit: both
+// conversions take more than that (from_chars ".5", "inf" and "nan"; strtod also blanks, a
+// sign and hexadecimal), and what they take beyond it they must not take differently.
+constexpr int kMaxDecimals = 80;
+// A finite double has at most 309 digits before the point; a sign, the point, the decimals.
+constexpr int kFixedBuffer = 312 + kMaxDecimals;
+
+// The "C" locale, whatever locale the program runs in.
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c_locale;
+}
+
+bool HasDecimalCharacters(std::string_view text) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+#if defined(__cpp_lib_to_chars)
+DecimalValue ParseDecimalByFromChars(std::string_view text) {
+  if (!HasDecimalCharacters(text)) return {};
+  const char* first = text.data();
+  const char* last = first + text.size();
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+  if (end != last || error == std::errc::invalid_argument) return {};
+  if (error == std::errc::result_out_of_range) return {DecimalStatus::kOutOfRange, 0};
+  if (error != std::errc{}) return {};
+  return {DecimalStatus::kNumber, value};
+}
+#endif
+
+DecimalValue ParseDecimalByStrtod(std::string_view text) {
+  // strtod reads the decimal point of the current locale: the "C" locale is asked for by
+  // name, so that a decimal comma of the user's own never counts.
+  if (!HasDecimalCharacters(text)) return {};
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double value = strtod_l(copy.c_str(), &end, CLocale());
+  const int error = errno;
+  if (end != copy.c_str() + copy.size()) return {};
+  // strtod also reports a result below the normal range as out of range; from_chars, like the
+  // reader, only one that became infinite or zero.
+  if (std::isinf(value) || (error == ERANGE && value == 0)) return {DecimalStatus::kOutOfRange, 0};
+  return {DecimalStatus::kNumber, value};
+}
+
+DecimalValue ParseDecimal(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
+  return ParseDecimalByFromChars(text);
+#else
+  return ParseDecimalByStrtod(text);
+#endif
+}
+
+#if defined(__cpp_lib_to_chars)
+std::string FixedDigitsByToChars(double value, int decimals) {
+  char buffer[kFixedBuffer];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                    std::clamp(decimals, 0, kMaxDecimals));
+  return std::string(buffer, written.ptr);
+}
+#endif
+
+std::string FixedDigitsBySnprintf(double value, int decimals) {
+  char buffer[kFixedBuffer];
+  const locale_t before = uselocale(CLocale());
+  const int length =
+      std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, kMaxDecimals), value);
+  uselocale(before);
+  return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, kFixedBuffer - 1)));
+}
+
+std::string FixedDigits(double value, int decimals) {
+#if defined(__cpp_lib_to_chars)
+  return FixedDigitsByToChars(value, decimals);
+#else
+  return FixedDigitsBySnprintf(value, decimals);
+#endif
+}
+
+}  // namespace ct

@@ -1,0 +1,47 @@
+// Decimal numbers to and from doubles, correctly rounded and whatever the locale: the
+// conversions under the number reader and the fixed form of the screens. The C++ library's
+// from_chars and to_chars do them where the library has them for doubles; the WebAssembly
+// toolchain's library does not, and there the C library's strtod and snprintf under the "C"
+// locale do the same. Both are built wherever they can be, so that the tests hold them to the
+// same bits and the same digits.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <version>  // __cpp_lib_to_chars
+
+namespace ct {
+
+enum class DecimalStatus {
+  kNumber,
+  kOutOfRange,  // the magnitude rounds to infinity, or a non-zero text rounds to zero
+  kInvalid,     // the text, or a part of it, is not a decimal number
+};
+
+struct DecimalValue {
+  DecimalStatus status = DecimalStatus::kInvalid;
+  double value = 0;  // the number when status is kNumber
+};
+
+// An unsigned decimal: digits with an optional fraction and exponent, the whole text.
+DecimalValue ParseDecimal(std::string_view text);
+
+// The two ways ParseDecimal may take: from_chars exists only where the library has it.
+constexpr bool kHasDoubleFromChars =
+#if defined(__cpp_lib_to_chars)
+    true;
+DecimalValue ParseDecimalByFromChars(std::string_view text);
+#else
+    false;
+#endif
+DecimalValue ParseDecimalByStrtod(std::string_view text);
+
+// A finite value with `decimals` digits after the point (0..80), rounded as the exact binary
+// value lies: the digits of printf's "%.*f" in the C locale.
+std::string FixedDigits(double value, int decimals);
+#if defined(__cpp_lib_to_chars)
+std::string FixedDigitsByToChars(double value, int decimals);
+#endif
+std::string FixedDigitsBySnprintf(double value, int decimals);
+
+}  // namespace ct

@@ -1,0 +1,119 @@
+#include "console/web_console.h"
+
+#include <emscripten.h>
+
+#include "console/pc_key_codes.h"
+
+namespace ct {
+
+namespace {
+
+// A key event as the page packs it into one number: the value (a character's code point, or
+// the curses number of a key without one) in bits 0..20, the modifiers (console/
+// pc_key_codes.h) in bits 21..24, and bit 25 set for a character.
+constexpr int kValueBits = 21;
+constexpr int kCharacterBit = 1 << 25;
+constexpr int kNoKey = -1;
+
+// A cell as the page reads it: the code point in bits 0..20, the text colour in 21..24, the
+// background in 25..27.
+std::uint32_t PackedCell(const Cell& cell) {
+  return static_cast<std::uint32_t>(cell.ch) | static_cast<std::uint32_t>(cell.fg & 0x0F) << 21 |
+         static_cast<std::uint32_t>(cell.bg & 0x07) << 25;
+}
+
+// The page's side, in web/page.js: Module.ctPage.
+EM_JS(void, PagePresent, (const std::uint32_t* cells, int count, int col, int row, int visible), {
+  Module.ctPage.present(HEAPU32.subarray(cells >> 2, (cells >> 2) + count), col, row, visible);
+});
+
+// Suspends the program until the page's next key event; its promise is resolved by the
+// page's keydown handler, so no time passes between the key and the program going on.
+EM_ASYNC_JS(int, PageNextKey, (), { return await Module.ctPage.nextKey(); });
+
+EM_JS(int, PageTakeKey, (), { return Module.ctPage.takeKey(); });
+EM_JS(void, PageKeyRead, (int code), { Module.ctPage.keyRead(code); });
+EM_JS(void, PageSound, (int hertz), { Module.ctPage.sound(hertz); });
+EM_JS(void, PageNoSound, (), { Module.ctPage.noSound(); });
+EM_JS(void, PageEnd, (int status, const char* message),
+      { Module.ctPage.end(status, UTF8ToString(message)); });
+
+}  // namespace
+
+void WebConsole::Present() {
+  const int col = ScreenCursorColumn();
+  const int row = ScreenCursorRow();
+  const bool visible = CursorVisible();
+  if (Revision() == shown_revision_ && col == shown_col_ && row == shown_row_ &&
+      visible == shown_visible_)
+    return;
+  for (int r = 1; r <= kHeight; ++r)
+    for (int c = 1; c <= kWidth; ++c)
+      packed_cells_[static_cast<std::size_t>((r - 1) * kWidth + (c - 1))] =
+          PackedCell(CellAt(c, r));
+  PagePresent(packed_cells_.data(), static_cast<int>(packed_cells_.size()), col, row,
+              visible ? 1 : 0);
+  shown_revision_ = Revision();
+  shown_col_ = col;
+  shown_row_ = row;
+  shown_visible_ = visible;
+}
+
+void WebConsole::AddCodesOf(int packed_key) {
+  const bool character = (packed_key & kCharacterBit) != 0;
+  const int value = packed_key & ((1 << kValueBits) - 1);
+  const int modifiers = (packed_key >> kValueBits) & 0x0F;
+  for (int code : PcKeyCodes(character, value, modifiers)) codes_.push_back(code);
+}
+
+bool WebConsole::TakeWaitingKey() {
+  const int packed = PageTakeKey();
+  if (packed == kNoKey) return false;
+  AddCodesOf(packed);
+  return true;
+}
+
+int WebConsole::ReadKey() {
+  while (codes_.empty() && TakeWaitingKey()) {
+  }
+  while (codes_.empty()) {
+    Present();
+    AddCodesOf(PageNextKey());
+  }
+  const int code = codes_.front();
+  codes_.pop_front();
+  PageKeyRead(code);
+  return code;
+}
+
+bool WebConsole::KeyWaiting() {
+  while (codes_.empty() && TakeWaitingKey()) {
+  }
+  return !codes_.empty();
+}
+
+void WebConsole::Sound(int hertz) {
+  Present();
+  PageSound(hertz);
+}
+
+void WebConsole::NoSound() {
+  PageNoSound();
+}
+
+void WebConsole::Delay(int milliseconds) {
+  Present();
+  emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
+}
+
+void WebConsole::End(int status, const std::string& message) {
+  Present();
+  PageNoSound();
+  PageEnd(status, message.c_str());
+}
+
+void WebConsole::KeepResponsive() {
+  Present();
+}
+
+}  // namespace ct

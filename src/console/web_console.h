@@ -1,0 +1,48 @@
+// The console shown in a web page: the program compiled to WebAssembly, the page's script
+// (web/page.js) drawing the screen as 25 rows of text and handing over its key events. A wait
+// for a key suspends the program (ASYNCIFY) until the page's next key event, so that the
+// program's own synchronous loop runs unchanged. Only web_console.cpp includes emscripten.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "console/console.h"
+
+namespace ct {
+
+class WebConsole final : public Console {
+ public:
+  WebConsole() = default;
+
+  int ReadKey() override;
+  bool KeyWaiting() override;
+  void Sound(int hertz) override;
+  void NoSound() override;
+  void Delay(int milliseconds) override;
+  void KeepResponsive() override;
+
+  // Hands the screen to the page if it changed since it was last handed over: the cells, the
+  // cursor and whether it is shown.
+  void Present();
+
+  // The program has ended with `status`: the last screen stays as it stands, and the page
+  // shows `message` (what the terminal program writes to standard error; empty for none)
+  // with a button that starts the program again.
+  void End(int status, const std::string& message);
+
+ private:
+  // Takes a key event the page has already received, without waiting; false when none.
+  bool TakeWaitingKey();
+  void AddCodesOf(int packed_key);
+
+  std::deque<int> codes_;  // the codes of keys received and not yet read
+  std::array<std::uint32_t, kWidth * kHeight> packed_cells_{};  // as the page reads them
+  std::uint64_t shown_revision_ = ~std::uint64_t{0};
+  int shown_col_ = 0, shown_row_ = 0;
+  bool shown_visible_ = false;
+};
+
+}  // namespace ct

@@ -1,0 +1,55 @@
+// Prints the screens that the browser test (browser_test.py) expects, as one JSON object: the
+// title and the main menu (25 rows each), the maximin run on the 5 x 2 example (each paused
+// screen's rows from row 1), the pause prompt's row and the columns of the main menu's items.
+// They are the same expected rows as the terminal's end-to-end roads, so that both front ends
+// are held to one picture of each screen.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "expected_rows.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string List(const std::vector<std::string>& items, const std::string& between) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," + between : "") + items[i];
+  return out + "]";
+}
+
+std::string Rows(const std::vector<std::string>& rows) {
+  std::vector<std::string> quoted;
+  for (const std::string& row : rows) quoted.push_back(Quoted(row));
+  return List(quoted, "\n  ");
+}
+
+}  // namespace
+
+int main() {
+  std::vector<std::string> maximin;
+  for (const std::vector<std::string>& screen : ct::test::MaximinFiveByTwoScreens())
+    maximin.push_back(Rows(screen));
+  std::vector<std::string> columns;
+  for (int column : ct::test::MenuItemColumns()) columns.push_back(std::to_string(column));
+  const std::vector<std::string> fields = {
+      "\"title\": " + Rows(ct::test::TitleRows()),
+      "\"menu\": " + Rows(ct::test::MenuRows()),
+      "\"maximin_5x2\": " + List(maximin, "\n"),
+      "\"pause_prompt_row\": " + Quoted(ct::test::PausePromptRow()),
+      "\"menu_item_columns\": " + List(columns, " "),
+  };
+  std::string json = List(fields, "\n");  // [...]: the object's braces in their place
+  json.front() = '{';
+  json.back() = '}';
+  std::printf("%s\n", json.c_str());
+  return 0;
+}

@@ -1,0 +1,210 @@
+// The page's side of the web console (src/console/web_console.cpp): draws the 80 x 25 screen
+// the program hands over as 25 rows of text in #screen, and hands the program its key events.
+// The program waits for a key through nextKey(), whose promise the keydown handler resolves.
+'use strict';
+
+(function () {
+  const kWidth = 80;
+  const kHeight = 25;
+
+  // The numbers that curses gives the keys without a character, which the program's key
+  // translation (src/console/pc_key_codes.h) takes for every backend.
+  const kF0 = 0o410;
+  const kNamedKeys = {
+    ArrowDown: 0o402, ArrowUp: 0o403, ArrowLeft: 0o404, ArrowRight: 0o405, Home: 0o406,
+    Delete: 0o512, Insert: 0o513, PageDown: 0o522, PageUp: 0o523, Clear: 0o536, End: 0o550,
+  };
+  for (let n = 1; n <= 12; ++n) kNamedKeys['F' + n] = kF0 + n;
+  // Keys with a character of their own.
+  const kCharacterKeys = { Enter: 13, Backspace: 8, Escape: 27, Tab: 9 };
+  const kShift = 1, kAlt = 2, kCtrl = 4;
+  const kValueBits = 21;
+  const kCharacterBit = 1 << 25;
+  const kNoKey = -1;
+
+  const screen = document.getElementById('screen');
+  const rows = [];
+  for (let r = 0; r < kHeight; ++r) {
+    const row = document.createElement('div');
+    row.className = 'row';
+    row.textContent = ' '.repeat(kWidth);
+    screen.appendChild(row);
+    rows.push(row);
+  }
+
+  let shownCells = null;
+  let shownCursor = null;  // [col, row] of the cursor drawn, or null
+
+  // One row as runs of cells of the same colours; the cursor's cell a run of its own.
+  function drawRow(r, cells, cursorCol) {
+    const row = rows[r];
+    row.textContent = '';
+    let run = '';
+    let runLook = -1;
+    let runCursor = false;
+    const flush = () => {
+      if (run === '') return;
+      const span = document.createElement('span');
+      span.className = 'f' + ((runLook >> 21) & 15) + ' b' + ((runLook >> 25) & 7) +
+          (runCursor ? ' cursor' : '');
+      span.textContent = run;
+      row.appendChild(span);
+      run = '';
+    };
+    for (let c = 0; c < kWidth; ++c) {
+      const cell = cells[r * kWidth + c];
+      const look = cell & ~((1 << kValueBits) - 1);
+      const isCursor = c === cursorCol;
+      if (look !== runLook || isCursor || runCursor) {
+        flush();
+        runLook = look;
+        runCursor = isCursor;
+      }
+      run += String.fromCodePoint(cell & ((1 << kValueBits) - 1));
+    }
+    flush();
+  }
+
+  const pending = [];  // key events received while the program was not waiting
+  let waiter = null;   // resolves the program's wait for a key
+  let lastKeyAt = null;  // the time of the last key event not yet followed by a drawing
+  let audio = null;
+  let tone = null;
+
+  const page = {
+    presented: 0,  // how many screens were drawn: a test waits for the next one
+    firstDrawn: null,  // when the first screen was drawn (ms from the navigation's start)
+    keyToScreen: [],   // for each key that changed the screen, ms from its event to the drawing
+    errors: [],    // what the program wrote to standard error
+    files: [],     // the names of the files the student put into the page
+
+    present(cells, col, row, visible) {
+      const cursor = visible ? [col - 1, row - 1] : null;
+      for (let r = 0; r < kHeight; ++r) {
+        let changed = shownCells === null ||
+            (shownCursor !== null && shownCursor[1] === r) || (cursor !== null && cursor[1] === r);
+        for (let c = 0; !changed && c < kWidth; ++c)
+          changed = cells[r * kWidth + c] !== shownCells[r * kWidth + c];
+        if (changed) drawRow(r, cells, cursor !== null && cursor[1] === r ? cursor[0] : -1);
+      }
+      shownCells = Uint32Array.from(cells);
+      shownCursor = cursor;
+      ++page.presented;
+      const now = performance.now();
+      if (page.firstDrawn === null) page.firstDrawn = now;
+      if (lastKeyAt !== null) page.keyToScreen.push(now - lastKeyAt);
+      lastKeyAt = null;
+    },
+    nextKey() {
+      if (pending.length > 0) return Promise.resolve(pending.shift());
+      return new Promise((resolve) => { waiter = resolve; });
+    },
+    // The codes the program has read, in order, for a test to compare with the terminal's.
+    codesRead: [],
+    keyRead(code) {
+      page.codesRead.push(code);
+    },
+    takeKey() {
+      return pending.length > 0 ? pending.shift() : kNoKey;
+    },
+    // Each tone asked for: its pitch, when it began and ended (performance.now(), ms), and
+    // whether it sounded (browsers allow no sound before the first key).
+    tones: [],
+
+    sound(hertz) {
+      page.noSound();
+      const record = { hertz, start: performance.now(), end: null, sounded: audio !== null };
+      page.tones.push(record);
+      if (audio === null) return;
+      tone = audio.createOscillator();
+      tone.type = 'square';
+      tone.frequency.value = hertz;
+      const gain = audio.createGain();
+      gain.gain.value = 0.1;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+    },
+    // The program has ended: the last screen stays, the message under it, and a button that
+    // starts the program again (a fresh page: the program's state begins anew).
+    ended: null,
+    end(status, message) {
+      page.ended = { status, message };
+      const end = document.getElementById('end');
+      document.getElementById('end-message').textContent = message;
+      end.hidden = false;
+      document.getElementById('restart').focus();
+    },
+    noSound() {
+      const last = page.tones[page.tones.length - 1];
+      if (last !== undefined && last.end === null) last.end = performance.now();
+      if (tone !== null) tone.stop();
+      tone = null;
+    },
+  };
+
+  // A key event packed as the program reads it: the value (a code point or a curses key
+  // number), the modifiers, and whether it is a character.
+  function packedKey(event) {
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    let modifiers = (event.shiftKey ? kShift : 0);
+    if (!altGraph) modifiers |= (event.altKey ? kAlt : 0) | (event.ctrlKey ? kCtrl : 0);
+    if (event.key in kNamedKeys) return kNamedKeys[event.key] | modifiers << kValueBits;
+    let ch = kCharacterKeys[event.key];
+    if (ch === undefined) {
+      const points = Array.from(event.key);
+      if (points.length !== 1) return kNoKey;  // Shift, Dead, Unidentified and the like
+      ch = points[0].codePointAt(0);
+    }
+    // Shift is in the character already; it still counts for Tab.
+    if (ch !== 9) modifiers &= ~kShift;
+    return ch | modifiers << kValueBits | kCharacterBit;
+  }
+
+  function giveKey(packed) {
+    if (waiter !== null) {
+      const resolve = waiter;
+      waiter = null;
+      resolve(packed);
+    } else {
+      pending.push(packed);
+    }
+  }
+
+  document.getElementById('restart').addEventListener('click', () => location.reload());
+
+  // A data file of the student's own: written under its own name into the folder the program
+  // runs in (the root of its file system), where the name typed at the prompt finds it.
+  const fileInput = document.getElementById('file-input');
+  document.getElementById('open-file').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', async () => {
+    const file = fileInput.files[0];
+    if (file === undefined) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    window.Module.FS.writeFile('/' + file.name, bytes);
+    document.getElementById('file-name').textContent = 'Имя файла для ввода: ' + file.name;
+    page.files.push(file.name);
+    fileInput.value = '';
+    screen.focus();
+  });
+
+  document.addEventListener('keydown', (event) => {
+    if (page.ended !== null) return;  // the restart button has the keys
+    if (audio === null && window.AudioContext) audio = new AudioContext();
+    else if (audio !== null && audio.state === 'suspended') audio.resume();
+    const packed = packedKey(event);
+    if (packed === kNoKey) return;
+    event.preventDefault();
+    lastKeyAt = event.timeStamp;
+    giveKey(packed);
+  });
+
+  window.ctPage = page;
+  window.Module = {
+    ctPage: page,
+    print: (text) => console.log(text),
+    printErr: (text) => {
+      console.error(text);
+      page.errors.push(text);
+    },
+  };
+})();
