@@ -73,32 +73,51 @@ std::string PausePromptRow() {
 
 namespace {
 
-const std::string kHint = " C помощью → или ← укажите режим и нажмите <ENTER>";
-const std::string kMenuRow = RowOf({{2, "│"},
-                                    {5,
-                                     "  Новая задача    Данные    Решение    Оценка качества  "
-                                     "  Выход в DOS  "},
-                                    {79, "│"}});
+// The words of the title and of the main menu, written here apart from the program's own
+// catalogue, so that a text changed or lost there shows.
+struct TitleAndMenu {
+  std::string title[3];  // at columns 28, 33 and 28 of rows 8, 11 and 15
+  std::string menu;      // the items side by side from the first one's column
+  std::string hint;      // from column 14 of row 24
+  std::vector<int> columns;
+};
+
+// The bar menu starts its items at round(gap / 2) + 5, gap being round((78 - total) / 5) - 1
+// and never below 0 for the items' total length: 71 in Russian (gap 0), 51 in English (gap 4).
+const TitleAndMenu& WordsOf(Language language) {
+  static const TitleAndMenu kRussian{
+      {"АЛГОРИТМЫ КЛАССИФИКАЦИИ", "В УСЛОВИЯХ", "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "},
+      "  Новая задача    Данные    Решение    Оценка качества    Выход в DOS  ",
+      " C помощью → или ← укажите режим и нажмите <ENTER>",
+      {5, 21, 31, 42, 61, 76}};
+  static const TitleAndMenu kEnglish{{"CLASSIFICATION ALGORITHMS", "FOR", "UNSUPERVISED LEARNING"},
+                                     "  New task    Data    Solution    Quality    Exit  ",
+                                     " Use → or ← to choose and press <ENTER>",
+                                     {7, 19, 27, 39, 50, 58}};
+  return language == Language::kEnglish ? kEnglish : kRussian;
+}
 
 }  // namespace
 
-std::vector<std::string> TitleRows() {
+std::vector<std::string> TitleRows(Language language) {
+  const TitleAndMenu& words = WordsOf(language);
   std::vector<std::string> rows(25, RowOf({}));
   rows[4] = FrameTop(10, 70);
   for (int row = 6; row <= 17; ++row) rows[row - 1] = FrameSide(10, 70);
-  rows[7] = RowOf({{10, "│"}, {28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ"}, {70, "│"}});
-  rows[10] = RowOf({{10, "│"}, {33, "В УСЛОВИЯХ"}, {70, "│"}});
-  rows[14] = RowOf({{10, "│"}, {28, "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "}, {70, "│"}});
+  rows[7] = RowOf({{10, "│"}, {28, words.title[0]}, {70, "│"}});
+  rows[10] = RowOf({{10, "│"}, {33, words.title[1]}, {70, "│"}});
+  rows[14] = RowOf({{10, "│"}, {28, words.title[2]}, {70, "│"}});
   rows[17] = FrameBottom(10, 70);
   return rows;
 }
 
-std::vector<std::string> MenuRows() {
+std::vector<std::string> MenuRows(Language language) {
+  const TitleAndMenu& words = WordsOf(language);
   std::vector<std::string> rows(25, RowOf({}));
   rows[0] = FrameTop(2, 79);
-  rows[1] = kMenuRow;
+  rows[1] = RowOf({{2, "│"}, {words.columns.front(), words.menu}, {79, "│"}});
   rows[2] = FrameBottom(2, 79);
-  rows[23] = RowOf({{14, kHint}});
+  rows[23] = RowOf({{14, words.hint}});
   return rows;
 }
 
@@ -133,8 +152,8 @@ std::vector<std::vector<std::string>> MaximinFiveByTwoScreens() {
   return screens;
 }
 
-std::vector<int> MenuItemColumns() {
-  return {5, 21, 31, 42, 61, 76};
+std::vector<int> MenuItemColumns(Language language) {
+  return WordsOf(language).columns;
 }
 
 }  // namespace ct::test

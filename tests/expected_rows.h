@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/texts.h"
+
 namespace ct::test {
 
 // `row` with `text` written over it from column `col`; a text that runs past the row's end
@@ -43,12 +45,12 @@ std::string PausePromptRow();
 std::string DistanceRow(int object, const std::string& distances, int cls);
 
 // Whole screens of the program as every front end must show them, 25 rows of 80 characters:
-// the title, and the main menu as it first stands.
-std::vector<std::string> TitleRows();
-std::vector<std::string> MenuRows();
+// the title, and the main menu as it first stands, in either language.
+std::vector<std::string> TitleRows(Language language = Language::kRussian);
+std::vector<std::string> MenuRows(Language language = Language::kRussian);
 // Where the main menu's items begin on row 2, and where the last one ends (the column after
 // it): an item is lit from its column to the next one's.
-std::vector<int> MenuItemColumns();
+std::vector<int> MenuItemColumns(Language language = Language::kRussian);
 
 // The heading of a table of distances to the prototypes.
 std::string DistanceHeading();

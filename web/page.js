@@ -22,6 +22,31 @@
   const kCharacterBit = 1 << 25;
   const kNoKey = -1;
 
+  // The language of the screens, from the address's ?lang= (Russian unless it says en), given
+  // to the program as its --lang; the page's own controls speak it too.
+  const kLanguages = {
+    ru: { openFile: 'Открыть файл данных', fileName: 'Имя файла для ввода: ',
+          restart: 'Запустить снова' },
+    en: { openFile: 'Open a data file', fileName: 'File name to type: ',
+          restart: 'Start again' },
+  };
+  const asked = new URLSearchParams(location.search).get('lang');
+  const language = Object.hasOwn(kLanguages, asked ?? '') ? asked : 'ru';
+  const words = kLanguages[language];
+  document.documentElement.lang = language;
+  document.getElementById('open-file').textContent = words.openFile;
+  document.getElementById('restart').textContent = words.restart;
+  for (const button of document.querySelectorAll('#languages button')) {
+    button.setAttribute('aria-pressed', String(button.dataset.lang === language));
+    // Another language starts the program anew: its state is not carried over.
+    button.addEventListener('click', () => {
+      if (button.dataset.lang === language) return;
+      const url = new URL(location.href);
+      url.searchParams.set('lang', button.dataset.lang);
+      location.assign(url.href);
+    });
+  }
+
   const screen = document.getElementById('screen');
   const rows = [];
   for (let r = 0; r < kHeight; ++r) {
@@ -77,6 +102,7 @@
     keyToScreen: [],   // for each key that changed the screen, ms from its event to the drawing
     errors: [],    // what the program wrote to standard error
     files: [],     // the names of the files the student put into the page
+    language,      // the language the program was started in
 
     present(cells, col, row, visible) {
       const cursor = visible ? [col - 1, row - 1] : null;
@@ -181,7 +207,7 @@
     if (file === undefined) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     window.Module.FS.writeFile('/' + file.name, bytes);
-    document.getElementById('file-name').textContent = 'Имя файла для ввода: ' + file.name;
+    document.getElementById('file-name').textContent = words.fileName + file.name;
     page.files.push(file.name);
     fileInput.value = '';
     screen.focus();
@@ -201,6 +227,7 @@
   window.ctPage = page;
   window.Module = {
     ctPage: page,
+    arguments: ['--lang=' + language],
     print: (text) => console.log(text),
     printErr: (text) => {
       console.error(text);

@@ -6,7 +6,8 @@ the terminal's roads expect (printed by ct_expected_screens): the title, then af
 the main menu with its first item lit; an arrow there with its tone; keys with the codes
 the terminal gives them; maximin on the 5 x 2 example to its last screen; a task loaded from the
 examples in the page's file system; the exit with Y and the restart; a file of one's own
-through the button, whose decimal comma ends in the fatal stop 106 with its message.
+through the button, whose decimal comma ends in the fatal stop 106 with its message; the
+page's switch to English, the English title and main menu with no Cyrillic letter.
 
 The self-contained file (build-web/cluster-tutor.html) is loaded from file://, with no
 server, and loads the example task from the file system inside it. A screenshot of the main
@@ -277,6 +278,18 @@ def maximin_on_the_example(browser, url, screens):
     wait_for_rows(browser, screens["menu"], "the main menu after maximin")
 
 
+# Whether #screen holds a Cyrillic letter anywhere.
+CYRILLIC_ON_SCREEN = r"/[\u0400-\u052F]/.test(document.getElementById('screen').textContent)"
+
+
+def wait_for_end(browser, what):
+    deadline = time.monotonic() + TIMEOUT
+    while browser.evaluate("window.ctPage.ended") is None:
+        check(time.monotonic() < deadline, f"the program did not end {what}")
+        time.sleep(0.02)
+    return browser.evaluate("window.ctPage.ended")
+
+
 def exit_with_yes_then_restart(browser, url, screens):
     """Left to "Выход в DOS", Enter, Y: the program ends with 0 and no message, its last
     screen (the one it clears on its way out) standing; the restart button starts it again
@@ -287,11 +300,7 @@ def exit_with_yes_then_restart(browser, url, screens):
     enter(browser)
     wait_for_row_with(browser, 13, "Вы хотите закончить работу (Y/N) ?")
     type_text(browser, "Y")
-    deadline = time.monotonic() + TIMEOUT
-    while browser.evaluate("window.ctPage.ended") is None:
-        check(time.monotonic() < deadline, "the program did not end after Y")
-        time.sleep(0.02)
-    check(browser.evaluate("window.ctPage.ended") == {"status": 0, "message": ""},
+    check(wait_for_end(browser, "after Y") == {"status": 0, "message": ""},
           f"the end: {browser.evaluate('window.ctPage.ended')}")
     check(browser.evaluate("document.getElementById('end').hidden") is False,
           "no restart shown")
@@ -440,6 +449,46 @@ def palette_in_a_screenshot(browser, url, screens):
     check(set(cell(40, 10)) == {(0, 0, 0)}, f"a blank cell of the screen: {set(cell(40, 10))}")
 
 
+def english_through_the_switch(browser, url, screens):
+    """The page starts in Russian; its button "English" starts the program again in English at
+    the address with ?lang=en, the title and the main menu as the English rows, the exit
+    question in English, no Cyrillic letter on the screen at any of them, and the page's own
+    buttons in English. The restart keeps the language; "Русский" goes back; the address with
+    ?lang=en, as a teacher hands it out, opens the program in English."""
+    english = screens["en"]
+    browser.call("Page.navigate", url=url)
+    wait_for_rows(browser, screens["title"], "the Russian title by default")
+    browser.evaluate("document.getElementById('lang-en').click()")
+    wait_for_rows(browser, english["title"], "the English title after the switch")
+    query = browser.evaluate("location.search")
+    check(query == "?lang=en", f"the address after the switch: {query!r}")
+    check(not browser.evaluate(CYRILLIC_ON_SCREEN), "Cyrillic on the English title")
+    buttons = browser.evaluate("[...document.querySelectorAll('#controls button:not([lang=ru]),"
+                               " #end button')].map(b => b.textContent)")
+    check(not any(re.search("[\u0400-\u052F]", text) for text in buttons),
+          f"the page's buttons are not English: {buttons}")
+    check(browser.evaluate("document.getElementById('lang-en').getAttribute('aria-pressed')")
+          == "true", "the button English is not shown pressed")
+    browser.key(" ", text=" ", code="Space", key_code=32)
+    wait_for_rows(browser, english["menu"], "the English main menu")
+    check_lit_item(browser, english, 1)
+    check(not browser.evaluate(CYRILLIC_ON_SCREEN), "Cyrillic on the English main menu")
+    browser.key("ArrowLeft", code="ArrowLeft", key_code=37)
+    check_lit_item(browser, english, 5)
+    enter(browser)
+    wait_for_row_with(browser, 13, "Do you want to quit (Y/N) ?")
+    check(not browser.evaluate(CYRILLIC_ON_SCREEN), "Cyrillic in the English exit question")
+    type_text(browser, "Y")
+    check(wait_for_end(browser, "after Y") == {"status": 0, "message": ""},
+          f"the end: {browser.evaluate('window.ctPage.ended')}")
+    browser.evaluate("document.getElementById('restart').click()")
+    wait_for_rows(browser, english["title"], "the English title after the restart")
+    browser.evaluate("document.getElementById('lang-ru').click()")
+    wait_for_rows(browser, screens["title"], "the Russian title after the switch back")
+    browser.call("Page.navigate", url=url.rstrip("/") + "/?lang=en")
+    wait_for_rows(browser, english["title"], "the English title at the address with ?lang=en")
+
+
 def arrow_with_its_tone(browser, url, screens):
     """Right on the main menu: the tone of 1046 Hz for 100 ms, sounded (the first key has
     unlocked the page's audio), then the next item lit."""
@@ -480,9 +529,14 @@ def main(page_folder, expected_screens, single_file):
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
              ("the palette in a screenshot", palette_in_a_screenshot),
+             ("English through the page's switch", english_through_the_switch),
              ("the self-contained file from file://",
               lambda browser, url, screens: example_from_the_page_files(
-                  browser, "file://" + os.path.abspath(single_file), screens))]
+                  browser, "file://" + os.path.abspath(single_file), screens)),
+             ("the self-contained file in English",
+              lambda browser, url, screens: title_then_menu(
+                  browser, "file://" + os.path.abspath(single_file) + "?lang=en",
+                  screens["en"]))]
     failed = 0
     first_drawn = []
     key_times = []

@@ -1,6 +1,7 @@
 // Prints the screens that the browser test (browser_test.py) expects, as one JSON object: the
 // title and the main menu (25 rows each), the maximin run on the 5 x 2 example (each paused
-// screen's rows from row 1), the pause prompt's row and the columns of the main menu's items.
+// screen's rows from row 1), the pause prompt's row and the columns of the main menu's items;
+// under "en" the title, the menu and its columns of the English edition.
 // They are the same expected rows as the terminal's end-to-end roads, so that both front ends
 // are held to one picture of each screen.
 #include <cstdio>
@@ -32,24 +33,35 @@ std::string Rows(const std::vector<std::string>& rows) {
   return List(quoted, "\n  ");
 }
 
+// The fields as one JSON object.
+std::string Object(const std::vector<std::string>& fields) {
+  std::string json = List(fields, "\n");  // [...]: the object's braces in their place
+  json.front() = '{';
+  json.back() = '}';
+  return json;
+}
+
+// The title, the main menu and the columns of its items in `language`.
+std::vector<std::string> TitleAndMenu(ct::Language language) {
+  std::vector<std::string> columns;
+  for (int column : ct::test::MenuItemColumns(language)) columns.push_back(std::to_string(column));
+  return {
+      "\"title\": " + Rows(ct::test::TitleRows(language)),
+      "\"menu\": " + Rows(ct::test::MenuRows(language)),
+      "\"menu_item_columns\": " + List(columns, " "),
+  };
+}
+
 }  // namespace
 
 int main() {
   std::vector<std::string> maximin;
   for (const std::vector<std::string>& screen : ct::test::MaximinFiveByTwoScreens())
     maximin.push_back(Rows(screen));
-  std::vector<std::string> columns;
-  for (int column : ct::test::MenuItemColumns()) columns.push_back(std::to_string(column));
-  const std::vector<std::string> fields = {
-      "\"title\": " + Rows(ct::test::TitleRows()),
-      "\"menu\": " + Rows(ct::test::MenuRows()),
-      "\"maximin_5x2\": " + List(maximin, "\n"),
-      "\"pause_prompt_row\": " + Quoted(ct::test::PausePromptRow()),
-      "\"menu_item_columns\": " + List(columns, " "),
-  };
-  std::string json = List(fields, "\n");  // [...]: the object's braces in their place
-  json.front() = '{';
-  json.back() = '}';
-  std::printf("%s\n", json.c_str());
+  std::vector<std::string> fields = TitleAndMenu(ct::Language::kRussian);
+  fields.push_back("\"maximin_5x2\": " + List(maximin, "\n"));
+  fields.push_back("\"pause_prompt_row\": " + Quoted(ct::test::PausePromptRow()));
+  fields.push_back("\"en\": " + Object(TitleAndMenu(ct::Language::kEnglish)));
+  std::printf("%s\n", Object(fields).c_str());
   return 0;
 }
