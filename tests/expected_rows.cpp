@@ -152,6 +152,62 @@ std::vector<std::vector<std::string>> MaximinFiveByTwoScreens() {
   return screens;
 }
 
+std::vector<std::vector<std::string>> KMeansFiveByTwoScreens() {
+  const std::string heading = DistanceHeading();
+  const std::string kmeans_heading = RowOf({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});
+  const std::string partition[] = {RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
+                                   RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}})};
+  return {
+      {"Введите количество классов (2 -5): 2", "Вводите номера объектов - исходных прототипов",
+       "Класс 1: 1", "Класс 2: 3", "Исходные прототипы", "Класс    Прототип",
+       "1        (0.00, 0.00)", "2        (8.00, 0.00)"},
+      {heading, RowOf({{8, "  1    2"}}), DistanceRow(1, " 0.00  8.00", 1),
+       DistanceRow(2, " 1.00  8.06", 1), DistanceRow(3, " 8.00  0.00", 2),
+       DistanceRow(4, " 7.21  7.21", 1), DistanceRow(5, " 9.06  1.41", 2)},
+      {kmeans_heading, partition[0], partition[1], "Получены новые прототипы",
+       "Требуется новая классификация"},
+      {heading, RowOf({{8, "  1    2"}}), DistanceRow(1, " 2.69  8.51", 1),
+       DistanceRow(2, " 1.89  8.51", 1), DistanceRow(3, " 7.06  0.71", 2),
+       DistanceRow(4, " 4.53  7.11", 1), DistanceRow(5, " 7.78  0.71", 2)},
+      {kmeans_heading, partition[0], partition[1], "Классификация окончательная"},
+  };
+}
+
+// D = 64.428/10; the sequence 1 2 4 3 5; the drop of 0.968 after object 2 opens class 2.
+std::vector<std::string> SpectrumFiveByTwoRows() {
+  return {
+      "Ср.расстояние :  6.44",
+      "A= 2.15 P=   2",
+      "Последовательность элементов:",
+      " 1   2   4   3   5",
+      "",
+      "Значение потенциальной функции:",
+      "1.00000 0.31770 0.01005 0.00774 0.05236",
+      "",
+      "Последовательность дельта :",
+      "0.96836 0.23033 -5.76753",
+      "",
+      "Класс Объекты",
+      "1     1 2",
+      "2     3 4 5",
+  };
+}
+
+std::vector<std::string> SpectrumQualityRows() {
+  return {
+      "Ср.расстояние :  6.44",
+      "A= 2.15 P=   2",
+      "",
+      "Средняя мера близости между векторами внутри класса J1=0.16847",
+      "",
+      "Мера близости между классами J2=0.00763",
+      "",
+      "Критерий качества J=J1-J2=0.161",
+      "",
+      "Критерий качества J=(J1-J2)/(J1+J2)=0.913",
+  };
+}
+
 std::vector<int> MenuItemColumns(Language language) {
   return WordsOf(language).columns;
 }

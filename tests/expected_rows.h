@@ -58,5 +58,12 @@ std::string DistanceHeading();
 // below them blank), to "Классификация окончательная". The figures were worked out with a
 // separate python computation of the algorithm.
 std::vector<std::vector<std::string>> MaximinFiveByTwoScreens();
+// The screens of K-means on the same example with 2 classes from objects 1 and 3, each at its
+// pause, from the prompts typed to "Классификация окончательная".
+std::vector<std::vector<std::string>> KMeansFiveByTwoScreens();
+// Spectrum's one screen on the same example, and the quality screen of its partition
+// {1 2} {3 4 5}, from row 1; the figures from a separate python computation of the formulas.
+std::vector<std::string> SpectrumFiveByTwoRows();
+std::vector<std::string> SpectrumQualityRows();
 
 }  // namespace ct::test

@@ -17,8 +17,6 @@ namespace {
 
 const std::string kPausePrompt = test::PausePromptRow();
 
-using test::DistanceRow;
-using test::RowOf;
 using test::Trimmed;
 
 // Wait until `row` contains `text`, then type `typed` and send the `keys`.
@@ -56,7 +54,6 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
   tmux.SendKeys({"Right", "Right", "Enter"});
   Follow(tmux, {{8, "Алгоритм Спектр", "", {"Down", "Enter"}}});
 
-  const std::string heading = test::DistanceHeading();
   for (const std::vector<std::string>& screen : test::MaximinFiveByTwoScreens())
     ExpectPausedScreen(tmux, screen);
 
@@ -66,23 +63,8 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
                 {1, "Введите количество классов (2 -5):", "2", {"Enter"}},
                 {3, "Класс 1:", "1", {"Enter"}},
                 {4, "Класс 2:", "3", {"Enter"}}});
-  const std::string kmeans_heading = RowOf({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});
-  ExpectPausedScreen(tmux, {"Введите количество классов (2 -5): 2",
-                            "Вводите номера объектов - исходных прототипов", "Класс 1: 1",
-                            "Класс 2: 3", "Исходные прототипы", "Класс    Прототип",
-                            "1        (0.00, 0.00)", "2        (8.00, 0.00)"});
-  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), DistanceRow(1, " 0.00  8.00", 1),
-                            DistanceRow(2, " 1.00  8.06", 1), DistanceRow(3, " 8.00  0.00", 2),
-                            DistanceRow(4, " 7.21  7.21", 1), DistanceRow(5, " 9.06  1.41", 2)});
-  ExpectPausedScreen(tmux, {kmeans_heading, RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
-                            RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}),
-                            "Получены новые прототипы", "Требуется новая классификация"});
-  ExpectPausedScreen(tmux, {heading, RowOf({{8, "  1    2"}}), DistanceRow(1, " 2.69  8.51", 1),
-                            DistanceRow(2, " 1.89  8.51", 1), DistanceRow(3, " 7.06  0.71", 2),
-                            DistanceRow(4, " 4.53  7.11", 1), DistanceRow(5, " 7.78  0.71", 2)});
-  ExpectPausedScreen(
-      tmux, {kmeans_heading, RowOf({{1, "1"}, {7, "1 2 4"}, {40, "(1.33,2.33)"}}),
-             RowOf({{1, "2"}, {7, "3 5"}, {40, "(8.50,0.50)"}}), "Классификация окончательная"});
+  for (const std::vector<std::string>& screen : test::KMeansFiveByTwoScreens())
+    ExpectPausedScreen(tmux, screen);
 
   Follow(tmux,
          {{2, "Выход в DOS", "", {"Right", "Right", "Enter"}}, {13, "закончить работу", "Y", {}}});

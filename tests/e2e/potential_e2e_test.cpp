@@ -33,23 +33,7 @@ TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
   ASSERT_TRUE(RowHas(tmux, 8, "Алгоритм Спектр"));
   tmux.SendKeys({"Down", "Down", "Down", "Enter"});
 
-  // D = 64.428/10; the sequence 1 2 4 3 5; the drop of 0.968 after object 2 opens class 2.
-  const std::vector<std::string> spectrum = {
-      "Ср.расстояние :  6.44",
-      "A= 2.15 P=   2",
-      "Последовательность элементов:",
-      " 1   2   4   3   5",
-      "",
-      "Значение потенциальной функции:",
-      "1.00000 0.31770 0.01005 0.00774 0.05236",
-      "",
-      "Последовательность дельта :",
-      "0.96836 0.23033 -5.76753",
-      "",
-      "Класс Объекты",
-      "1     1 2",
-      "2     3 4 5",
-  };
+  const std::vector<std::string> spectrum = test::SpectrumFiveByTwoRows();
   ASSERT_TRUE(RowReads(tmux, 24, kPausePrompt));
   for (int row = 1; row <= static_cast<int>(spectrum.size()); ++row) {
     EXPECT_TRUE(RowReads(tmux, row, spectrum[row - 1]));
@@ -60,18 +44,7 @@ TEST(PotentialRoad, SpectrumThenQualityOnTheExampleFile) {
   ASSERT_TRUE(RowHas(tmux, 2, "Оценка качества"));
   tmux.SendKeys({"Right", "Enter"});
   ASSERT_TRUE(RowReads(tmux, 24, kPausePrompt));
-  const std::vector<std::string> quality = {
-      "Ср.расстояние :  6.44",
-      "A= 2.15 P=   2",
-      "",
-      "Средняя мера близости между векторами внутри класса J1=0.16847",
-      "",
-      "Мера близости между классами J2=0.00763",
-      "",
-      "Критерий качества J=J1-J2=0.161",
-      "",
-      "Критерий качества J=(J1-J2)/(J1+J2)=0.913",
-  };
+  const std::vector<std::string> quality = test::SpectrumQualityRows();
   for (int row = 1; row <= static_cast<int>(quality.size()); ++row) {
     EXPECT_TRUE(RowReads(tmux, row, quality[row - 1]));
   }

@@ -4,7 +4,8 @@ Serves the built page from a static server on 127.0.0.1 that it starts and stops
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
 the main menu with its first item lit; an arrow there with its tone; keys with the codes
-the terminal gives them; maximin on the 5 x 2 example to its last screen; a task loaded from the
+the terminal gives them; maximin and K-means on the 5 x 2 example to their last screens,
+Spectrum on it and the quality screen; a task loaded from the
 examples in the page's file system; the exit with Y and the restart; a file of one's own
 through the button, whose decimal comma ends in the fatal stop 106 with its message; the
 page's switch to English, the English title and main menu with no Cyrillic letter.
@@ -251,31 +252,71 @@ def example_from_the_page_files(browser, url, screens):
     wait_for_rows(browser, screens["menu"], "the main menu after the task is loaded")
 
 
-def maximin_on_the_example(browser, url, screens):
-    """Maximin on the 5 x 2 example, each paused screen's rows as the terminal's road reads
-    them, to "Классификация окончательная"; then the main menu again."""
-    example_from_the_page_files(browser, url, screens)
-    browser.key("ArrowRight", code="ArrowRight", key_code=39)
-    browser.key("ArrowRight", code="ArrowRight", key_code=39)
-    check_lit_item(browser, screens, 3)
-    enter(browser)
-    wait_for_row_with(browser, 8, "Алгоритм Спектр")
-    browser.key("ArrowDown", code="ArrowDown", key_code=40)
-    enter(browser)
-    for number, expected in enumerate(screens["maximin_5x2"], 1):
+def paused_screens(browser, screens, expected_screens, what):
+    """Each paused screen's rows as the terminal's road reads them, each ended by Enter."""
+    for number, expected in enumerate(expected_screens, 1):
         wanted = [row.rstrip() for row in expected]
         deadline = time.monotonic() + TIMEOUT
         while True:
             rows = [row.rstrip() for row in browser.evaluate(ROWS)]
             if rows and rows[23] == screens["pause_prompt_row"] and rows[0] == wanted[0]:
                 break
-            check(time.monotonic() < deadline, f"no pause with screen {number}:\n" +
+            check(time.monotonic() < deadline, f"{what}: no pause with screen {number}:\n" +
                   "\n".join(f"|{row}|" for row in rows))
             time.sleep(0.02)
-        check(rows[:len(wanted)] == wanted, f"screen {number}:\n" +
+        check(rows[:len(wanted)] == wanted, f"{what}, screen {number}:\n" +
               "\n".join(f"|{row}|" for row in rows[:len(wanted)]))
         enter(browser)
+
+
+def algorithm_on_the_example(browser, url, screens, downs):
+    """The example task loaded, then the algorithm `downs` below the first one chosen."""
+    example_from_the_page_files(browser, url, screens)
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    check_lit_item(browser, screens, 3)
+    enter(browser)
+    wait_for_row_with(browser, 8, "Алгоритм Спектр")
+    for _ in range(downs):
+        browser.key("ArrowDown", code="ArrowDown", key_code=40)
+    enter(browser)
+
+
+def maximin_on_the_example(browser, url, screens):
+    """Maximin on the 5 x 2 example, each paused screen's rows as the terminal's road reads
+    them, to "Классификация окончательная"; then the main menu again."""
+    algorithm_on_the_example(browser, url, screens, 1)
+    paused_screens(browser, screens, screens["maximin_5x2"], "maximin")
     wait_for_rows(browser, screens["menu"], "the main menu after maximin")
+
+
+def kmeans_on_the_example(browser, url, screens):
+    """K-means on the 5 x 2 example with 2 classes from objects 1 and 3, typed at its
+    prompts, each paused screen as the terminal's road reads it, to "Классификация
+    окончательная"; then the main menu again."""
+    algorithm_on_the_example(browser, url, screens, 2)
+    for row, prompt, typed in [(1, "Введите количество классов (2 -5):", "2"),
+                               (3, "Класс 1:", "1"), (4, "Класс 2:", "3")]:
+        wait_for_row_with(browser, row, prompt)
+        type_text(browser, typed)
+        enter(browser)
+    paused_screens(browser, screens, screens["kmeans_5x2"], "K-means")
+    wait_for_rows(browser, screens["menu"], "the main menu after K-means")
+
+
+def spectrum_then_quality(browser, url, screens):
+    """Spectrum on the 5 x 2 example, its one screen as the terminal's road reads it; then
+    "Оценка качества", the quality screen of its partition {1 2} {3 4 5}."""
+    algorithm_on_the_example(browser, url, screens, 3)
+    spectrum, quality = screens["spectrum_5x2"]
+    paused_screens(browser, screens, [spectrum], "Spectrum")
+    wait_for_rows(browser, screens["menu"], "the main menu after Spectrum")
+    check_lit_item(browser, screens, 3)
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    check_lit_item(browser, screens, 4)
+    enter(browser)
+    paused_screens(browser, screens, [quality], "the quality screen")
+    wait_for_rows(browser, screens["menu"], "the main menu after the quality screen")
 
 
 # Whether #screen holds a Cyrillic letter anywhere.
@@ -526,6 +567,8 @@ def main(page_folder, expected_screens, single_file):
              ("keys give the terminal's codes", keys_give_the_terminals_codes),
              ("an example from the page's files", example_from_the_page_files),
              ("maximin on the 5 x 2 example", maximin_on_the_example),
+             ("K-means on the 5 x 2 example", kmeans_on_the_example),
+             ("Spectrum and the quality screen on the 5 x 2 example", spectrum_then_quality),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
              ("the palette in a screenshot", palette_in_a_screenshot),

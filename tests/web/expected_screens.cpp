@@ -1,6 +1,7 @@
 // Prints the screens that the browser test (browser_test.py) expects, as one JSON object: the
-// title and the main menu (25 rows each), the maximin run on the 5 x 2 example (each paused
-// screen's rows from row 1), the pause prompt's row and the columns of the main menu's items;
+// title and the main menu (25 rows each), the maximin and K-means runs on the 5 x 2 example
+// and Spectrum's screen on it followed by the quality screen (each paused screen's rows from
+// row 1), the pause prompt's row and the columns of the main menu's items;
 // under "en" the title, the menu and its columns of the English edition.
 // They are the same expected rows as the terminal's end-to-end roads, so that both front ends
 // are held to one picture of each screen.
@@ -33,6 +34,13 @@ std::string Rows(const std::vector<std::string>& rows) {
   return List(quoted, "\n  ");
 }
 
+// Paused screens, each its rows from row 1.
+std::string Screens(const std::vector<std::vector<std::string>>& screens) {
+  std::vector<std::string> listed;
+  for (const std::vector<std::string>& screen : screens) listed.push_back(Rows(screen));
+  return List(listed, "\n");
+}
+
 // The fields as one JSON object.
 std::string Object(const std::vector<std::string>& fields) {
   std::string json = List(fields, "\n");  // [...]: the object's braces in their place
@@ -55,11 +63,11 @@ std::vector<std::string> TitleAndMenu(ct::Language language) {
 }  // namespace
 
 int main() {
-  std::vector<std::string> maximin;
-  for (const std::vector<std::string>& screen : ct::test::MaximinFiveByTwoScreens())
-    maximin.push_back(Rows(screen));
   std::vector<std::string> fields = TitleAndMenu(ct::Language::kRussian);
-  fields.push_back("\"maximin_5x2\": " + List(maximin, "\n"));
+  fields.push_back("\"maximin_5x2\": " + Screens(ct::test::MaximinFiveByTwoScreens()));
+  fields.push_back("\"kmeans_5x2\": " + Screens(ct::test::KMeansFiveByTwoScreens()));
+  fields.push_back("\"spectrum_5x2\": " +
+                   Screens({ct::test::SpectrumFiveByTwoRows(), ct::test::SpectrumQualityRows()}));
   fields.push_back("\"pause_prompt_row\": " + Quoted(ct::test::PausePromptRow()));
   fields.push_back("\"en\": " + Object(TitleAndMenu(ct::Language::kEnglish)));
   std::printf("%s\n", Object(fields).c_str());
