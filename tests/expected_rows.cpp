@@ -152,6 +152,21 @@ std::vector<std::vector<std::string>> MaximinFiveByTwoScreens() {
   return screens;
 }
 
+// Object 1 the first prototype, the threshold half its greatest distance (9.06 to object 5);
+// objects 3 and 4 are farther than that from every prototype before them and open classes 2
+// and 3; object 5 is 1.41 from object 3.
+std::vector<std::vector<std::string>> ThresholdFiveByTwoScreens() {
+  const std::string threshold = "Пороговое расстояние:  4.53";
+  const auto opened = [](const std::string& row) { return Overlay(row, 72, "новый"); };
+  return {
+      {threshold, "", DistanceHeading(), "", DistanceRow(1, " 0.00", 1), DistanceRow(2, " 1.00", 1),
+       opened(DistanceRow(3, " 8.00", 2)), opened(DistanceRow(4, " 7.21  7.21", 3)),
+       DistanceRow(5, " 9.06  1.41  7.07", 2)},
+      {"Класс Объекты", RowOf({{1, "1"}, {7, "1 2"}}), RowOf({{1, "2"}, {7, "3 5"}}),
+       RowOf({{1, "3"}, {7, "4"}}), "", threshold},
+  };
+}
+
 std::vector<std::vector<std::string>> KMeansFiveByTwoScreens() {
   const std::string heading = DistanceHeading();
   const std::string kmeans_heading = RowOf({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});

@@ -58,6 +58,9 @@ std::string DistanceHeading();
 // below them blank), to "Классификация окончательная". The figures were worked out with a
 // separate python computation of the algorithm.
 std::vector<std::vector<std::string>> MaximinFiveByTwoScreens();
+// The screens of the threshold algorithm on the same example, each at its pause, from row 1:
+// the distances to the prototypes as each object came, then the classes.
+std::vector<std::vector<std::string>> ThresholdFiveByTwoScreens();
 // The screens of K-means on the same example with 2 classes from objects 1 and 3, each at its
 // pause, from the prompts typed to "Классификация окончательная".
 std::vector<std::vector<std::string>> KMeansFiveByTwoScreens();

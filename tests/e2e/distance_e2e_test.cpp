@@ -1,7 +1,8 @@
-// The maximin and K-means algorithms in a real terminal: the 5 x 2 example set is loaded
-// from its file through the menus, classified by maximin, then by K-means with 2 classes
-// from objects 1 and 3, to "Классификация окончательная". The figures were worked out
-// with a separate python computation of both algorithms.
+// The maximin, K-means and threshold algorithms in a real terminal: the 5 x 2 example set is
+// loaded from its file through the menus, classified by maximin, then by K-means with 2
+// classes from objects 1 and 3, to "Классификация окончательная", then by the threshold
+// algorithm to its classes. The figures were worked out with a separate python computation
+// of the algorithms.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +47,7 @@ void ExpectPausedScreen(TmuxTerminal& tmux, const std::vector<std::string>& rows
   tmux.SendKeys({"Enter"});
 }
 
-TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
+TEST(DistanceRoad, MaximinThenKMeansThenThresholdOnTheExampleFile) {
   TmuxTerminal tmux(80, 25);
   tmux.Start("cd '" + kExamples.string() + "' && exec env LANG=C.UTF-8 " + std::string(CT_PROGRAM));
   Follow(tmux, {{8, "АЛГОРИТМЫ", "", {"Enter"}}, {2, "Новая задача", "", {}}});
@@ -64,6 +65,11 @@ TEST(DistanceRoad, MaximinThenKMeansOnTheExampleFile) {
                 {3, "Класс 1:", "1", {"Enter"}},
                 {4, "Класс 2:", "3", {"Enter"}}});
   for (const std::vector<std::string>& screen : test::KMeansFiveByTwoScreens())
+    ExpectPausedScreen(tmux, screen);
+
+  // Then the first algorithm.
+  Follow(tmux, {{2, "Решение", "", {"Enter"}}, {5, "Пороговый алгоритм", "", {"Enter"}}});
+  for (const std::vector<std::string>& screen : test::ThresholdFiveByTwoScreens())
     ExpectPausedScreen(tmux, screen);
 
   Follow(tmux,

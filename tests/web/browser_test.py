@@ -4,7 +4,7 @@ Serves the built page from a static server on 127.0.0.1 that it starts and stops
 loads it in a fresh headless Chromium, and compares the rows of #screen with the screens
 the terminal's roads expect (printed by ct_expected_screens): the title, then after a key
 the main menu with its first item lit; an arrow there with its tone; keys with the codes
-the terminal gives them; maximin and K-means on the 5 x 2 example to their last screens,
+the terminal gives them; threshold, maximin and K-means on the 5 x 2 example to their last screens,
 Spectrum on it and the quality screen; a task loaded from the
 examples in the page's file system; the exit with Y and the restart; a file of one's own
 through the button, whose decimal comma ends in the fatal stop 106 with its message; the
@@ -280,6 +280,14 @@ def algorithm_on_the_example(browser, url, screens, downs):
     for _ in range(downs):
         browser.key("ArrowDown", code="ArrowDown", key_code=40)
     enter(browser)
+
+
+def threshold_on_the_example(browser, url, screens):
+    """The threshold algorithm on the 5 x 2 example, its distances and its classes as the
+    terminal's road reads them; then the main menu again."""
+    algorithm_on_the_example(browser, url, screens, 0)
+    paused_screens(browser, screens, screens["threshold_5x2"], "the threshold algorithm")
+    wait_for_rows(browser, screens["menu"], "the main menu after the threshold algorithm")
 
 
 def maximin_on_the_example(browser, url, screens):
@@ -566,6 +574,7 @@ def main(page_folder, expected_screens, single_file):
              ("an arrow with its tone", arrow_with_its_tone),
              ("keys give the terminal's codes", keys_give_the_terminals_codes),
              ("an example from the page's files", example_from_the_page_files),
+             ("the threshold algorithm on the 5 x 2 example", threshold_on_the_example),
              ("maximin on the 5 x 2 example", maximin_on_the_example),
              ("K-means on the 5 x 2 example", kmeans_on_the_example),
              ("Spectrum and the quality screen on the 5 x 2 example", spectrum_then_quality),

@@ -1,10 +1,9 @@
 // Prints the screens that the browser test (browser_test.py) expects, as one JSON object: the
-// title and the main menu (25 rows each), the maximin and K-means runs on the 5 x 2 example
-// and Spectrum's screen on it followed by the quality screen (each paused screen's rows from
-// row 1), the pause prompt's row and the columns of the main menu's items;
-// under "en" the title, the menu and its columns of the English edition.
-// They are the same expected rows as the terminal's end-to-end roads, so that both front ends
-// are held to one picture of each screen.
+// title and the main menu (25 rows each), the threshold, maximin and K-means runs on the 5 x 2
+// example and Spectrum's screen on it followed by the quality screen (each paused screen's rows
+// from row 1), the pause prompt's row and the columns of the main menu's items; under "en" the
+// title, the menu and its columns of the English edition. They are the same expected rows as the
+// terminal's end-to-end roads, so that both front ends are held to one picture of each screen.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +64,7 @@ std::vector<std::string> TitleAndMenu(ct::Language language) {
 int main() {
   std::vector<std::string> fields = TitleAndMenu(ct::Language::kRussian);
   fields.push_back("\"maximin_5x2\": " + Screens(ct::test::MaximinFiveByTwoScreens()));
+  fields.push_back("\"threshold_5x2\": " + Screens(ct::test::ThresholdFiveByTwoScreens()));
   fields.push_back("\"kmeans_5x2\": " + Screens(ct::test::KMeansFiveByTwoScreens()));
   fields.push_back("\"spectrum_5x2\": " +
                    Screens({ct::test::SpectrumFiveByTwoRows(), ct::test::SpectrumQualityRows()}));
