@@ -20,6 +20,9 @@ namespace {
 constexpr int kMaxDecimals = 80;
 // A finite double has at most 309 digits before the point; a sign, the point, the decimals.
 constexpr int kFixedBuffer = 312 + kMaxDecimals;
+// At most 17 significant digits: a sign, the point, "e-308" and a few to spare.
+constexpr int kMaxSignificant = 17;
+constexpr int kSignificantBuffer = 32;
 
 // The "C" locale, whatever locale the program runs in.
 locale_t CLocale() {
@@ -33,6 +36,28 @@ bool HasDecimalCharacters(std::string_view text) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
       return false;
   return true;
+}
+
+#if defined(__cpp_lib_to_chars)
+// `value` as to_chars writes it in `format` with `precision`, in a buffer of `kSize`.
+template <int kSize>
+std::string ToCharsDigits(double value, std::chars_format format, int precision) {
+  char buffer[kSize];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + kSize, value, format, precision);
+  return std::string(buffer, written.ec == std::errc{} ? written.ptr : buffer);
+}
+#endif
+
+// `value` as printf's `conversion` ("%.*f" or "%.*g") writes it with `precision` in the "C"
+// locale, in a buffer of `kSize`.
+template <int kSize>
+std::string SnprintfDigits(const char* conversion, double value, int precision) {
+  char buffer[kSize];
+  const locale_t before = uselocale(CLocale());
+  const int length = std::snprintf(buffer, kSize, conversion, precision, value);
+  uselocale(before);
+  return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, kSize - 1)));
 }
 
 }  // namespace
@@ -77,21 +102,13 @@ DecimalValue ParseDecimal(std::string_view text) {
 
 #if defined(__cpp_lib_to_chars)
 std::string FixedDigitsByToChars(double value, int decimals) {
-  char buffer[kFixedBuffer];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                    std::clamp(decimals, 0, kMaxDecimals));
-  return std::string(buffer, written.ptr);
+  return ToCharsDigits<kFixedBuffer>(value, std::chars_format::fixed,
+                                     std::clamp(decimals, 0, kMaxDecimals));
 }
 #endif
 
 std::string FixedDigitsBySnprintf(double value, int decimals) {
-  char buffer[kFixedBuffer];
-  const locale_t before = uselocale(CLocale());
-  const int length =
-      std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, kMaxDecimals), value);
-  uselocale(before);
-  return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, kFixedBuffer - 1)));
+  return SnprintfDigits<kFixedBuffer>("%.*f", value, std::clamp(decimals, 0, kMaxDecimals));
 }
 
 std::string FixedDigits(double value, int decimals) {
@@ -99,6 +116,25 @@ std::string FixedDigits(double value, int decimals) {
   return FixedDigitsByToChars(value, decimals);
 #else
   return FixedDigitsBySnprintf(value, decimals);
+#endif
+}
+
+#if defined(__cpp_lib_to_chars)
+std::string SignificantDigitsByToChars(double value, int digits) {
+  return ToCharsDigits<kSignificantBuffer>(value, std::chars_format::general,
+                                           std::clamp(digits, 1, kMaxSignificant));
+}
+#endif
+
+std::string SignificantDigitsBySnprintf(double value, int digits) {
+  return SnprintfDigits<kSignificantBuffer>("%.*g", value, std::clamp(digits, 1, kMaxSignificant));
+}
+
+std::string SignificantDigits(double value, int digits) {
+#if defined(__cpp_lib_to_chars)
+  return SignificantDigitsByToChars(value, digits);
+#else
+  return SignificantDigitsBySnprintf(value, digits);
 #endif
 }
 

@@ -44,4 +44,12 @@ std::string FixedDigitsByToChars(double value, int decimals);
 #endif
 std::string FixedDigitsBySnprintf(double value, int decimals);
 
+// A finite value in `digits` significant digits (1..17), as printf's "%.*g" writes it in the
+// C locale: fixed or with an exponent, trailing zeros dropped. The plot's tick labels.
+std::string SignificantDigits(double value, int digits);
+#if defined(__cpp_lib_to_chars)
+std::string SignificantDigitsByToChars(double value, int digits);
+#endif
+std::string SignificantDigitsBySnprintf(double value, int digits);
+
 }  // namespace ct

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,6 +61,23 @@ std::vector<FixedCase> DrawnCases(int count) {
   return cases;
 }
 
+// Runs `body` under the C locale, then under each locale with a decimal comma.
+void UnderEachLocale(const std::function<void()>& body) {
+  std::vector<std::string> names = {"C"};
+  for (const char* name : test::kCommaLocales) names.push_back(name);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    locale_t locale = LC_GLOBAL_LOCALE;
+    if (name != "C") {
+      locale = test::OpenCommaLocale(name);
+      ASSERT_NE(locale, static_cast<locale_t>(nullptr)) << test::CommaLocaleMissing(name);
+    }
+    const locale_t before = uselocale(locale);
+    body();
+    uselocale(before);
+  }
+}
+
 std::string PrintfFixed(const FixedCase& c) {
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%*.*f", c.width, c.decimals, c.value);
@@ -82,16 +100,7 @@ TEST(LocaleNumberForms, PrintfDigitsOfTheCLocaleWhateverTheLocale) {
     integers.push_back(buffer);
   }
 
-  std::vector<std::string> names = {"C"};
-  for (const char* name : test::kCommaLocales) names.push_back(name);
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    locale_t locale = LC_GLOBAL_LOCALE;
-    if (name != "C") {
-      locale = test::OpenCommaLocale(name);
-      ASSERT_NE(locale, static_cast<locale_t>(nullptr)) << test::CommaLocaleMissing(name);
-    }
-    const locale_t before = uselocale(locale);
+  UnderEachLocale([&] {
     int wrong = 0;
     for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
       const FixedCase& c = cases[i];
@@ -109,8 +118,33 @@ TEST(LocaleNumberForms, PrintfDigitsOfTheCLocaleWhateverTheLocale) {
     }
     for (std::size_t i = 0; i < std::size(kIntegers); ++i)
       EXPECT_EQ(IntForm(kIntegers[i], 12), integers[i]);
-    uselocale(before);
+  });
+}
+
+// The plot's labels in significant digits: printf's "%.*g" of the C locale from both
+// conversions, under the C locale and under each locale with a decimal comma.
+TEST(LocaleNumberForms, SignificantDigitsAsPrintfWhateverTheLocale) {
+  const std::vector<FixedCase> cases = DrawnCases(100000);
+  std::vector<std::string> general;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", static_cast<int>(i % 17) + 1, cases[i].value);
+    general.push_back(buffer);
   }
+  UnderEachLocale([&] {
+    int wrong = 0;
+    for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
+      const int digits = static_cast<int>(i % 17) + 1;
+      const std::string got = SignificantDigits(cases[i].value, digits);
+      const std::string fallback = SignificantDigitsBySnprintf(cases[i].value, digits);
+      if (got != general[i] || fallback != general[i]) {
+        ++wrong;
+        ADD_FAILURE() << "SignificantDigits(" << std::hexfloat << cases[i].value << ", " << digits
+                      << ") gives \"" << got << "\", the fallback \"" << fallback << "\", printf \""
+                      << general[i] << "\"";
+      }
+    }
+  });
 }
 
 }  // namespace
