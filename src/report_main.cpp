@@ -11,7 +11,7 @@
 #include "report/report_json.h"
 #include "report/report_options.h"
 #include "report/report_run.h"
-#include "report/svg_plot.h"
+#include "plot/svg_plot.h"
 #include "report/task_file.h"
 #include "report/transcript.h"
 

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "algorithms/algorithm_table.h"
-#include "measures/types.h"
-#include "quality/quality_criterion.h"
+#include "plot/svg_plot.h"
 #include "report/report_options.h"
 #include "report/transcript_console.h"
 
 namespace ct {
 
-struct ReportRun {
-  Language language = Language::kRussian;  // of the screens and of every text written
-  int algorithm = 1;                       // 1..kAlgorithmCount
-  int N = 0;
-  int M = 0;
-  FeatureTable table{};
-  AlgorithmResult passes;
-  Partition partition;
-  QualityAssessment quality;
+// The language is that of the screens too.
+struct ReportRun : PlottedRun {
   std::vector<Screen> screens;  // each screen of the algorithm, then the quality screen
 };
 

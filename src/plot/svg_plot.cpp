@@ -1,7 +1,6 @@
-#include "report/svg_plot.h"
+#include "plot/svg_plot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <set>
 #include <variant>
 
+#include "console/decimal_text.h"
 #include "console/number_forms.h"
 #include "measures/distance.h"
 
@@ -271,14 +271,6 @@ Real HalfSpan(Real low, Real high) {
   return high / 2 - low / 2;
 }
 
-// As %.*g writes it, with a decimal point whatever the locale.
-std::string Significant(Real value, int digits) {
-  char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  return std::string(buffer, error == std::errc{} ? end : buffer);
-}
-
 }  // namespace
 
 AxisScale ScaleFor(Real min, Real max) {
@@ -319,11 +311,7 @@ std::string TickLabel(Real value, Real step) {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
     return Fixed(value, decimals);
   }
-  // printf's "%.3g", in every locale.
-  char buffer[32];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
-  return std::string(buffer, written.ptr);
+  return SignificantDigits(value, 3);
 }
 
 std::vector<std::string> TickLabels(const AxisScale& axis) {
@@ -333,7 +321,8 @@ std::vector<std::string> TickLabels(const AxisScale& axis) {
   for (int digits = 4; digits <= 17; ++digits) {
     const std::set<std::string> distinct(labels.begin(), labels.end());
     if (distinct.size() == labels.size()) break;
-    for (std::size_t k = 0; k < labels.size(); ++k) labels[k] = Significant(axis.ticks[k], digits);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+      labels[k] = SignificantDigits(axis.ticks[k], digits);
   }
   return labels;
 }
@@ -364,7 +353,7 @@ std::string ClassColour(int cls) {
   return buffer;
 }
 
-std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y) {
+std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y) {
   const TextBook& texts = TextsOf(run.language);
   const int N = run.N;
   const Drawing d = std::visit(

@@ -7,9 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "report/report_run.h"
+#include "algorithms/algorithm_table.h"
+#include "console/texts.h"
+#include "measures/types.h"
+#include "quality/quality_criterion.h"
 
 namespace ct {
+
+// A classification as the plot draws it: the task, the algorithm's passes, the final
+// partition and its quality.
+struct PlottedRun {
+  Language language = Language::kRussian;  // of every text written
+  int algorithm = 1;                       // 1..kAlgorithmCount
+  int N = 0;
+  int M = 0;
+  FeatureTable table{};
+  AlgorithmResult passes;
+  Partition partition;
+  QualityAssessment quality;
+};
 
 // One axis: the range of the values with a twentieth of it added on either side, and round
 // tick values inside: 1, 2 or 5 times a power of ten apart, about six of them. A range of
@@ -41,6 +57,6 @@ constexpr int kPlotWidth = 500;
 constexpr int kPlotHeight = 460;
 
 // axis_x and axis_y are features 1..M.
-std::string PlotSvg(const ReportRun& run, int axis_x, int axis_y);
+std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y);
 
 }  // namespace ct
