@@ -42,7 +42,7 @@ void ShowMessageBox(Console& con, Text message) {
   Pause(con);
 }
 
-int RunMainProgram(Console& con, SharedState& state) {
+int RunMainProgram(Console& con, SharedState& state, const ProgramEvents& events) {
   state.TaskState = TaskState::kNoData;
   SetColors(con, kWhite, kBlack);
   ShowTitle(con);
@@ -56,6 +56,7 @@ int RunMainProgram(Console& con, SharedState& state) {
     const int item = BarMenu(con, 2, 5, MainMenu(con.Texts()), state.MainMenuItem);
     SetColors(con, kWhite, kBlack);
     state.MainMenuItem = item;
+    const bool was_classified = state.TaskState == TaskState::kClassified;
     switch (item) {
       case 1:
         RunNewTask(con, state);
@@ -67,7 +68,7 @@ int RunMainProgram(Console& con, SharedState& state) {
         if (state.TaskState == TaskState::kNoData) {
           ShowMessageBox(con, Text::kNoDataMessage);
         } else {
-          RunSolution(con, state);
+          RunSolution(con, state, events);
         }
         break;
       case 4:
@@ -84,6 +85,8 @@ int RunMainProgram(Console& con, SharedState& state) {
         }
         break;
     }
+    if (was_classified && state.TaskState != TaskState::kClassified && events.unclassified)
+      events.unclassified();
   }
 }
 

@@ -2,12 +2,25 @@
 // exit. Returns the exit code (0).
 #pragma once
 
+#include <functional>
+
+#include "algorithms/algorithm_table.h"
 #include "console/console.h"
 #include "shell/shared_state.h"
 
 namespace ct {
 
-int RunMainProgram(Console& con, SharedState& state);
+// What the program tells the one who started it as the task goes on, for a view of its own
+// beside the screen (the web page's plot of the partition); either may be empty.
+struct ProgramEvents {
+  // After each classification: the state holds the task and its new partition; the passes
+  // are handed over, the program keeps no other copy.
+  std::function<void(const SharedState& state, int algorithm, AlgorithmResult&& result)> classified;
+  // A new task or new data has left no partition of the data in hand.
+  std::function<void()> unclassified;
+};
+
+int RunMainProgram(Console& con, SharedState& state, const ProgramEvents& events = {});
 
 // The framed one-line refusal of the main menu, followed by the pause prompt.
 void ShowMessageBox(Console& con, Text message);

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "console/console.h"
+#include "shell/main_program.h"
 #include "shell/shared_state.h"
 
 namespace ct {
 
-void RunNewTask(Console& con, SharedState& state);   // Text::kMenuNewTask
-void RunData(Console& con, SharedState& state);      // Text::kMenuData
-void RunSolution(Console& con, SharedState& state);  // Text::kMenuSolution, TaskState 1 or 2
-void RunQuality(Console& con, SharedState& state);   // Text::kMenuQuality, TaskState 2
+void RunNewTask(Console& con, SharedState& state);  // Text::kMenuNewTask
+void RunData(Console& con, SharedState& state);     // Text::kMenuData
+// Text::kMenuSolution, TaskState 1 or 2; tells events.classified of a classification.
+void RunSolution(Console& con, SharedState& state, const ProgramEvents& events = {});
+void RunQuality(Console& con, SharedState& state);  // Text::kMenuQuality, TaskState 2
 
 }  // namespace ct

@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "algorithms/algorithm_table.h"
 #include "console/screen_primitives.h"
@@ -22,17 +23,18 @@ MenuItems AlgorithmMenu(const TextBook& texts) {
 
 }  // namespace
 
-void RunSolution(Console& con, SharedState& state) {
+void RunSolution(Console& con, SharedState& state, const ProgramEvents& events) {
   const int choice = WindowMenu(con, 20, 4, kAlgorithmCount, AlgorithmMenu(con.Texts()));
   SetColors(con, kWhite, kBlack);
   if (choice < 1 || choice > kAlgorithmCount) return;  // Esc: back with nothing changed
   // Left by Esc at a K-means prompt nothing was classified: the last partition and the task
   // state stay, so the quality criterion never sees a count that was typed and dropped.
-  const std::optional<AlgorithmResult> result = RunAlgorithm(
-      con, AlgorithmAt(choice), state.FeatureTable, state.ObjectCount, state.FeatureCount);
+  std::optional<AlgorithmResult> result = RunAlgorithm(con, AlgorithmAt(choice), state.FeatureTable,
+                                                       state.ObjectCount, state.FeatureCount);
   if (!result) return;
   state.Partition = FinalPartition(*result);
   state.TaskState = TaskState::kClassified;
+  if (events.classified) events.classified(state, choice, std::move(*result));
 }
 
 }  // namespace ct

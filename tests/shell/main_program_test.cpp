@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "console/scripted_console.h"
 #include "screen_test_util.h"
@@ -123,6 +125,52 @@ TEST(MainProgram, TheExitQuestion) {
     EXPECT_EQ(test::TrimmedRows(done->con), std::vector<std::string>(25, "")) << Dump(done->con);
     EXPECT_TRUE(done->con.CursorVisible());
   }
+}
+
+// The events a view beside the screen draws from: one after each classification, with the
+// algorithm, its final partition and the task as classified; none for a classification left
+// at a prompt; one when a new task leaves no partition, and none when nothing was classified.
+TEST(MainProgram, TellsOfEachClassificationAndOfAPartitionGone) {
+  struct Told {
+    int algorithm;
+    int N, M;
+    Partition partition;
+  };
+  std::vector<Told> classified;
+  int unclassified = 0;
+  ProgramEvents events;
+  events.classified = [&](const SharedState& state, int algorithm, AlgorithmResult&& result) {
+    EXPECT_EQ(state.TaskState, TaskState::kClassified);
+    EXPECT_EQ(FinalPartition(result).ClassOf, state.Partition.ClassOf);
+    classified.push_back({algorithm, state.ObjectCount, state.FeatureCount, state.Partition});
+  };
+  events.unclassified = [&] { ++unclassified; };
+
+  const std::vector<int> enter = {kEnter}, esc = {kEsc}, down = test::kDown;
+  const std::vector<int> solution = Keys({test::kRight, test::kRight, enter});
+  const std::vector<int> space = {' '}, spaces8(8, ' ');
+  const std::string five = std::string(CT_EXAMPLES_DIR) + "/objects-5x2.txt\r";
+  ScriptedConsole con;
+  con.AddKeys(
+      Keys({space, Keys({enter, test::TextKeys("5\r2\ryy" + five), space, space}),  // the task
+            Keys({solution, enter, spaces8}),                                       // threshold
+            Keys({enter, down, down, enter, test::TextKeys("2\r"), esc}),           // K-means left
+            Keys({enter, down, enter, spaces8}),                                    // maximin
+            Keys({test::kLeft, test::kLeft, enter, test::TextKeys("5\r2\r"), esc}),
+            Keys({enter, test::TextKeys("3\r2\r"), esc})}));  // nothing to lose
+  SharedState state;
+  EXPECT_THROW(RunMainProgram(con, state, events), ScriptExhausted);
+
+  ASSERT_EQ(classified.size(), 2u) << Dump(con);
+  EXPECT_EQ(classified[0].algorithm, 1);
+  EXPECT_EQ(classified[1].algorithm, 2);
+  for (const Told& told : classified) {
+    EXPECT_EQ(told.N, 5);
+    EXPECT_EQ(told.M, 2);
+    EXPECT_GE(told.partition.ClassCount, 1);
+  }
+  EXPECT_EQ(unclassified, 1);
+  EXPECT_EQ(state.TaskState, TaskState::kDataEntered);
 }
 
 }  // namespace
