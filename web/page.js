@@ -224,6 +224,71 @@
     giveKey(packed);
   });
 
+  // The plot of the last partition beside the screen, drawn by the program's own plot code.
+  // The program says that a partition exists and on how many features; the page asks it for
+  // the picture on the features chosen for the two axes (1 and 2 at first), and again when
+  // another is chosen. Nothing of the screen changes for it.
+  const kPlotWords = {
+    ru: { label: 'Разбиение на классы', axes: ['По горизонтали: признак ', 'По вертикали: признак '] },
+    en: { label: 'The partition into classes', axes: ['Across: feature ', 'Up: feature '] },
+  }[language];
+  const plot = document.getElementById('plot');
+  plot.setAttribute('aria-label', kPlotWords.label);
+  const plotAxes = document.createElement('div');
+  plotAxes.id = 'plot-axes';
+  const picture = document.createElement('div');
+  picture.id = 'plot-picture';
+  const axisChoosers = kPlotWords.axes.map((words, k) => {
+    const label = document.createElement('label');
+    label.textContent = words;
+    const select = document.createElement('select');
+    select.id = k === 0 ? 'plot-x' : 'plot-y';
+    label.appendChild(select);
+    plotAxes.appendChild(label);
+    select.addEventListener('change', () => {
+      drawPlot();
+      screen.focus();
+    });
+    return select;
+  });
+  plot.append(plotAxes, picture);
+  // Hidden but in its place, so that the screen stands where it stood before any plot.
+  plot.style.visibility = 'hidden';
+  let plotted = null;  // the program's handle of the picture, and the features it has
+
+  function drawPlot() {
+    window.Module._ct_draw_picture(plotted.handle, Number(axisChoosers[0].value),
+                                   Number(axisChoosers[1].value));
+  }
+  page.pictures = 0;  // how many pictures were drawn: a test waits for the next one
+  // A new partition: the features chosen stay while the same task is classified again; a
+  // new task starts at 1 and 2 again.
+  page.showPicture = (handle, features) => {
+    for (const [k, select] of axisChoosers.entries()) {
+      const chosen = Number(select.value);
+      select.textContent = '';
+      for (let f = 1; f <= features; ++f) select.add(new Option(String(f), String(f)));
+      const keep = plotted !== null && chosen >= 1 && chosen <= features;
+      select.value = String(keep ? chosen : k + 1);
+    }
+    plotted = { handle, features };
+    plot.style.visibility = 'visible';
+    drawPlot();
+  };
+  page.drawPicture = (text) => {
+    const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    // The picture takes the width it is given and keeps its own shape.
+    svg.removeAttribute('width');
+    svg.removeAttribute('height');
+    picture.replaceChildren(document.importNode(svg, true));
+    ++page.pictures;
+  };
+  page.hidePicture = () => {
+    plotted = null;
+    plot.style.visibility = 'hidden';
+    picture.replaceChildren();
+  };
+
   window.ctPage = page;
   window.Module = {
     ctPage: page,

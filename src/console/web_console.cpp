@@ -14,6 +14,7 @@ namespace {
 constexpr int kValueBits = 21;
 constexpr int kCharacterBit = 1 << 25;
 constexpr int kNoKey = -1;
+constexpr double kTurnEveryMs = 100;
 
 // A cell as the page reads it: the code point in bits 0..20, the text colour in 21..24, the
 // background in 25..27.
@@ -37,8 +38,32 @@ EM_JS(void, PageSound, (int hertz), { Module.ctPage.sound(hertz); });
 EM_JS(void, PageNoSound, (), { Module.ctPage.noSound(); });
 EM_JS(void, PageEnd, (int status, const char* message),
       { Module.ctPage.end(status, UTF8ToString(message)); });
+// The page learns of a picture and asks for it through ct_draw_picture with `console`.
+EM_JS(void, PageShowPicture, (void* console, int features),
+      { Module.ctPage.showPicture(console, features); });
+EM_JS(void, PageHidePicture, (), { Module.ctPage.hidePicture(); });
+EM_JS(void, PageDrawPicture, (const char* svg), { Module.ctPage.drawPicture(UTF8ToString(svg)); });
 
 }  // namespace
+
+void WebConsole::ShowPicture(PictureOfAxes draw, int features) {
+  picture_ = std::move(draw);
+  picture_features_ = features;
+  PageShowPicture(this, features);
+}
+
+void WebConsole::HidePicture() {
+  picture_ = nullptr;
+  picture_features_ = 0;
+  PageHidePicture();
+}
+
+void WebConsole::DrawPicture(int axis_x, int axis_y) {
+  if (!picture_ || axis_x < 1 || axis_x > picture_features_ || axis_y < 1 ||
+      axis_y > picture_features_)
+    return;
+  PageDrawPicture(picture_(axis_x, axis_y).c_str());
+}
 
 void WebConsole::Present() {
   const int col = ScreenCursorColumn();
@@ -114,6 +139,19 @@ void WebConsole::End(int status, const std::string& message) {
 
 void WebConsole::KeepResponsive() {
   Present();
+  // A long read gives the page a turn every tenth of a second, so that it paints what was
+  // presented ("the file is open") and answers the student while the read goes on.
+  const double now = emscripten_get_now();
+  if (now - last_turn_ms_ < kTurnEveryMs) return;
+  emscripten_sleep(0);
+  last_turn_ms_ = emscripten_get_now();
 }
 
 }  // namespace ct
+
+// The page's way into the program: it may call while the program waits for a key, since
+// drawing the picture never waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void ct_draw_picture(ct::WebConsole* console, int axis_x,
+                                                     int axis_y) {
+  console->DrawPicture(axis_x, axis_y);
+}

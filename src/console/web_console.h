@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -33,6 +34,17 @@ class WebConsole final : public Console {
   // with a button that starts the program again.
   void End(int status, const std::string& message);
 
+  // A picture beside the screen (the partition's plot): `draw` gives it as SVG for two
+  // features of 1..`features` on its axes, and the page asks for it again whenever the
+  // student picks other features. Replaces any picture before it.
+  using PictureOfAxes = std::function<std::string(int axis_x, int axis_y)>;
+  void ShowPicture(PictureOfAxes draw, int features);
+  // The picture no longer describes the task in hand.
+  void HidePicture();
+  // The page's request: the picture on features `axis_x` and `axis_y`, handed to the page;
+  // features outside 1..features give nothing.
+  void DrawPicture(int axis_x, int axis_y);
+
  private:
   // Takes a key event the page has already received, without waiting; false when none.
   bool TakeWaitingKey();
@@ -43,6 +55,9 @@ class WebConsole final : public Console {
   std::uint64_t shown_revision_ = ~std::uint64_t{0};
   int shown_col_ = 0, shown_row_ = 0;
   bool shown_visible_ = false;
+  double last_turn_ms_ = 0;  // when a long read last gave the page a turn
+  PictureOfAxes picture_;
+  int picture_features_ = 0;
 };
 
 }  // namespace ct

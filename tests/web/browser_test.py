@@ -40,6 +40,7 @@ import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the report's 
 
 TIMEOUT = 15  # seconds for anything the page is waited for
 DATA_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+EXAMPLES_DIR = os.path.normpath(os.path.join(DATA_DIR, "..", "..", "examples"))
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -272,8 +273,14 @@ def paused_screens(browser, screens, expected_screens, what):
 def algorithm_on_the_example(browser, url, screens, downs):
     """The example task loaded, then the algorithm `downs` below the first one chosen."""
     example_from_the_page_files(browser, url, screens)
-    browser.key("ArrowRight", code="ArrowRight", key_code=39)
-    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    choose_algorithm(browser, screens, downs)
+
+
+def choose_algorithm(browser, screens, downs, lit=1):
+    """From the main menu with item `lit` lit: "Решение", then the algorithm `downs` below
+    the first one."""
+    for _ in range(3 - lit):
+        browser.key("ArrowRight", code="ArrowRight", key_code=39)
     check_lit_item(browser, screens, 3)
     enter(browser)
     wait_for_row_with(browser, 8, "Алгоритм Спектр")
@@ -303,6 +310,11 @@ def kmeans_on_the_example(browser, url, screens):
     prompts, each paused screen as the terminal's road reads it, to "Классификация
     окончательная"; then the main menu again."""
     algorithm_on_the_example(browser, url, screens, 2)
+    kmeans_prompts_and_screens(browser, screens)
+
+
+def kmeans_prompts_and_screens(browser, screens):
+    """2 classes from objects 1 and 3 typed at K-means' prompts; its screens to the menu."""
     for row, prompt, typed in [(1, "Введите количество классов (2 -5):", "2"),
                                (3, "Класс 1:", "1"), (4, "Класс 2:", "3")]:
         wait_for_row_with(browser, row, prompt)
@@ -326,6 +338,144 @@ def spectrum_then_quality(browser, url, screens):
     paused_screens(browser, screens, [quality], "the quality screen")
     wait_for_rows(browser, screens["menu"], "the main menu after the quality screen")
 
+
+# The plot beside the screen: whether it shows, how many pictures were drawn, its title, the
+# features chosen, and each object's point (the circles of radius 6 inside the plot area,
+# drawn in object order; the legend's circles lie right of the area) as [x, y, fill].
+PLOT = """(() => {
+  const svg = document.querySelector('#plot-picture svg');
+  const points = svg === null ? [] : Array.from(svg.querySelectorAll('circle'))
+      .filter(c => c.getAttribute('r') === '6' && Number(c.getAttribute('cx')) <= 580)
+      .map(c => [Number(c.getAttribute('cx')), Number(c.getAttribute('cy')),
+                 c.getAttribute('fill')]);
+  return {shown: getComputedStyle(document.getElementById('plot')).visibility === 'visible',
+          pictures: window.ctPage.pictures,
+          title: svg === null ? null : svg.querySelector('text').textContent,
+          axes: [document.getElementById('plot-x').value, document.getElementById('plot-y').value],
+          points};
+})()"""
+# The colours of classes 1 and 2 in the plot.
+CLASS_COLOURS = ["#1f77b4", "#d62728"]
+EXAMPLE_5X2 = [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)]  # examples/objects-5x2.txt
+KMEANS_TITLE = "Алгоритм К средних"
+
+
+def kmeans_classes(objects, first):
+    """K-means of this test's own: prototypes from the objects numbered in `first`, each
+    object to its nearest prototype (a tie to the lower class), then the means, until no
+    object moves; the class (from 1) of each object."""
+    prototypes = [objects[k - 1] for k in first]
+    classes = None
+    while True:
+        new = [min(range(len(prototypes)),
+                   key=lambda k: (sum((a - b) ** 2 for a, b in zip(o, prototypes[k])), k)) + 1
+               for o in objects]
+        if new == classes:
+            return classes
+        classes = new
+        prototypes = [tuple(sum(o[f] for o, c in zip(objects, classes) if c == k + 1) /
+                            classes.count(k + 1) for f in range(len(objects[0])))
+                      for k in range(len(prototypes))]
+
+
+def classes_on_screen(rows):
+    """The class of each object from the rows under "Класс Объекты" of a final screen."""
+    at = next(i for i, row in enumerate(rows) if row.startswith("Класс Объекты"))
+    classes = {}
+    for row in rows[at + 1:]:
+        fields = row.split()
+        if not fields or not fields[0].isdigit():
+            break
+        for member in fields[1:]:
+            classes[int(member)] = int(fields[0])
+    return [classes[i] for i in sorted(classes)]
+
+
+def wait_for_plot(browser, pictures, what):
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        plot = browser.evaluate(PLOT)
+        if plot["pictures"] >= pictures:
+            return plot
+        check(time.monotonic() < deadline, f"{what}: no plot drawn; the page has {plot}")
+        time.sleep(0.02)
+
+
+def check_points(plot, algorithm, classes, axes, what):
+    """The plot of `algorithm` (its menu text) on features `axes`, one point per object, in
+    its class's colour, placed by the features' values."""
+    points = plot["points"]
+    check(plot["shown"], f"{what}: the plot is hidden")
+    check(plot["axes"] == [str(a) for a in axes], f"{what}: the features {plot['axes']}")
+    title = f"{algorithm}: N=5, M=2, признаки {axes[0]} и {axes[1]}"
+    check(plot["title"] == title, f"{what}: the title {plot['title']}, not {title}")
+    check(len(points) == len(EXAMPLE_5X2), f"{what}: {len(points)} points for 5 objects")
+    check([p[2] for p in points] == [CLASS_COLOURS[c - 1] for c in classes],
+          f"{what}: colours {[p[2] for p in points]} for the classes {classes}")
+    # Larger values lie right and up: the points are in the order of the features' values.
+    for coordinate, feature, sign in [(0, axes[0], 1), (1, axes[1], -1)]:
+        for a, pa in enumerate(points):
+            for b, pb in enumerate(points):
+                va, vb = EXAMPLE_5X2[a][feature - 1], EXAMPLE_5X2[b][feature - 1]
+                xa, xb = sign * pa[coordinate], sign * pb[coordinate]
+                check((va < vb) == (xa < xb - 1e-6) and (va == vb) == (abs(xa - xb) < 1e-6),
+                      f"{what}: objects {a + 1} and {b + 1} at {pa} and {pb} on features {axes}")
+
+
+def choose_axes(browser, x, y):
+    browser.evaluate(f"""(() => {{
+      for (const [id, value] of [['plot-x', '{x}'], ['plot-y', '{y}']]) {{
+        const select = document.getElementById(id);
+        select.value = value;
+        select.dispatchEvent(new Event('change'));
+      }}
+    }})()""")
+
+
+def plot_beside_the_screen(browser, url, screens):
+    """No plot before a partition; after K-means on the 5 x 2 example (2 classes from objects
+    1 and 3) the plot of its partition on features 1 and 2, one point per object in its
+    class's colour as this test's own K-means finds the classes; features 2 and 1 chosen
+    while the program waits in the menu, the points placed anew; Spectrum then draws it
+    again on the features chosen, in the classes its screen shows; a new task takes it away.
+    The screens are the terminal's all along."""
+    example_from_the_page_files(browser, url, screens)
+    plot = browser.evaluate(PLOT)
+    check(not plot["shown"] and plot["points"] == [], f"a plot before any partition: {plot}")
+    choose_algorithm(browser, screens, 2)
+    kmeans_prompts_and_screens(browser, screens)
+    plot = wait_for_plot(browser, 1, "after K-means")
+    kmeans = kmeans_classes(EXAMPLE_5X2, [1, 3])
+    check_points(plot, KMEANS_TITLE, kmeans, (1, 2), "K-means")
+
+    choose_axes(browser, 2, 1)
+    plot = wait_for_plot(browser, 2, "features 2 and 1 chosen")
+    check_points(plot, KMEANS_TITLE, kmeans, (2, 1), "K-means on 2 and 1")
+    wait_for_rows(browser, screens["menu"], "the main menu while the plot is drawn anew")
+    check_lit_item(browser, screens, 3)
+
+    spectrum = screens["spectrum_5x2"][0]
+    choose_algorithm(browser, screens, 3, lit=3)
+    paused_screens(browser, screens, [spectrum], "Spectrum")
+    plot = wait_for_plot(browser, 3, "after Spectrum")
+    check_points(plot, "Алгоритм Спектр", classes_on_screen(spectrum), (2, 1), "Spectrum")
+    wait_for_rows(browser, screens["menu"], "the main menu after Spectrum")
+
+    # A new task of 5 x 2 left at the question of the file: no partition of it exists.
+    for _ in range(2):
+        browser.key("ArrowLeft", code="ArrowLeft", key_code=37)
+    check_lit_item(browser, screens, 1)
+    enter(browser)
+    for typed in ["5", "2"]:
+        type_text(browser, typed)
+        enter(browser)
+    browser.key("Escape", code="Escape", key_code=27)
+    wait_for_rows(browser, screens["menu"], "the main menu after the new task")
+    deadline = time.monotonic() + TIMEOUT
+    while browser.evaluate(PLOT)["shown"]:
+        check(time.monotonic() < deadline, "the plot stays after a new task")
+        time.sleep(0.02)
+    check(browser.evaluate(PLOT)["points"] == [], "the old plot's points stay")
 
 # Whether #screen holds a Cyrillic letter anywhere.
 CYRILLIC_ON_SCREEN = r"/[\u0400-\u052F]/.test(document.getElementById('screen').textContent)"
@@ -390,19 +540,69 @@ def to_file_name_prompt(browser, url, screens, objects, features, title_key=" ")
     wait_for_row_with(browser, 10, "Введите имя файла :")
 
 
+def put_through_the_button(browser, path):
+    """The file at `path` chosen through the button "Открыть файл данных"; its name shown."""
+    count = browser.evaluate("window.ctPage.files.length")
+    browser.set_file("#file-input", path)
+    deadline = time.monotonic() + TIMEOUT
+    while browser.evaluate("window.ctPage.files.length") == count:
+        check(time.monotonic() < deadline, "the chosen file did not reach the page")
+        time.sleep(0.02)
+    shown = browser.evaluate("document.getElementById('file-name').textContent")
+    name = os.path.basename(path)
+    check(shown.endswith(name), f"the file's name is not shown: {shown!r}")
+
+
+# Counts the frames the page paints while the screen shows the file opened (row 11) and no
+# pause prompt yet (row 24): frames painted during the read.
+COUNT_FRAMES_DURING_THE_READ = """(() => {
+  window.framesDuringTheRead = 0;
+  const rows = document.getElementById('screen').children;
+  const frame = () => {
+    const opened = rows[10].textContent.includes('Файл существует и нормально открыт');
+    if (opened && rows[23].textContent.trim() === '') ++window.framesDuringTheRead;
+    if (window.ctPage.presented > 0 && rows[23].textContent.trim() !== '' && opened) return;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+})()"""
+
+
+def a_long_read_lets_the_page_paint(browser, url, screens):
+    """A file of 48 MB of blanks before the ten values of the 5 x 2 example, put in through
+    the button: while it is read the page paints frames with the file shown opened, and the
+    task is then loaded as from the example itself."""
+    to_file_name_prompt(browser, url, screens, "5", "2")
+    with tempfile.TemporaryDirectory(prefix="ct-long-") as folder:
+        path = os.path.join(folder, "long.txt")
+        with open(path, "wb") as f:
+            f.write(b" " * (48 << 20))
+            f.write(open(os.path.join(EXAMPLES_DIR, "objects-5x2.txt"), "rb").read())
+        put_through_the_button(browser, path)
+    type_text(browser, "long.txt")
+    browser.evaluate(COUNT_FRAMES_DURING_THE_READ)
+    started = time.monotonic()
+    enter(browser)
+    deadline = time.monotonic() + 60
+    while not browser.evaluate(ROWS)[23].strip():
+        check(time.monotonic() < deadline, "the long file was not read within a minute")
+        time.sleep(0.05)
+    took = time.monotonic() - started
+    frames = browser.evaluate("window.framesDuringTheRead")
+    check(frames >= 2, f"{frames} frames painted during a read of {took:.2f} s")
+    print(f"browser test: {frames} frames painted during a read of 48 MB in {took:.2f} s")
+    enter(browser)
+    wait_for_rows(browser, screens["menu"], "the main menu after the long file")
+
+
 def decimal_comma_through_the_button(browser, url, screens):
     """A file of the student's own put in through the button "Открыть файл данных", its name
     shown and typed at the prompt: its decimal comma is the fatal stop 106, whose message
     (the terminal program's standard error) stands under the last screen."""
     to_file_name_prompt(browser, url, screens, "3", "2")
-    browser.set_file("#file-input", os.path.join(DATA_DIR, "decimal-comma.txt"))
-    deadline = time.monotonic() + TIMEOUT
-    while browser.evaluate("window.ctPage.files.length") == 0:
-        check(time.monotonic() < deadline, "the chosen file did not reach the page")
-        time.sleep(0.02)
-    shown = browser.evaluate("document.getElementById('file-name').textContent")
-    check(shown.endswith("decimal-comma.txt"), f"the file's name is not shown: {shown!r}")
+    put_through_the_button(browser, os.path.join(DATA_DIR, "decimal-comma.txt"))
     before = browser.evaluate(ROWS)
+    deadline = time.monotonic() + TIMEOUT
     type_text(browser, "decimal-comma.txt")
     enter(browser)
     while browser.evaluate("window.ctPage.ended") is None:
@@ -578,8 +778,10 @@ def main(page_folder, expected_screens, single_file):
              ("maximin on the 5 x 2 example", maximin_on_the_example),
              ("K-means on the 5 x 2 example", kmeans_on_the_example),
              ("Spectrum and the quality screen on the 5 x 2 example", spectrum_then_quality),
+             ("the plot beside the screen", plot_beside_the_screen),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
+             ("a long read lets the page paint", a_long_read_lets_the_page_paint),
              ("the palette in a screenshot", palette_in_a_screenshot),
              ("English through the page's switch", english_through_the_switch),
              ("the self-contained file from file://",
