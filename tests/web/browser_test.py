@@ -354,8 +354,8 @@ PLOT = """(() => {
           axes: [document.getElementById('plot-x').value, document.getElementById('plot-y').value],
           points};
 })()"""
-# The colours of classes 1 and 2 in the plot.
-CLASS_COLOURS = ["#1f77b4", "#d62728"]
+# The colours of classes 1, 2 and 3 in the plot.
+CLASS_COLOURS = ["#1f77b4", "#d62728", "#2ca02c"]
 EXAMPLE_5X2 = [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)]  # examples/objects-5x2.txt
 KMEANS_TITLE = "Алгоритм К средних"
 
@@ -430,6 +430,17 @@ def choose_axes(browser, x, y):
         select.dispatchEvent(new Event('change'));
       }}
     }})()""")
+
+
+def threshold_with_its_plot(browser, url, screens):
+    """The example task, the threshold algorithm on it to its classes, and its plot on
+    features 1 and 2 in the classes of its last screen."""
+    algorithm_on_the_example(browser, url, screens, 0)
+    paused_screens(browser, screens, screens["threshold_5x2"], "the threshold algorithm")
+    plot = wait_for_plot(browser, 1, "after the threshold algorithm")
+    classes = classes_on_screen(screens["threshold_5x2"][-1])
+    check(len(set(classes)) == 3, f"the threshold's classes {classes}")
+    check_points(plot, "Пороговый алгоритм", classes, (1, 2), "the threshold algorithm")
 
 
 def plot_beside_the_screen(browser, url, screens):
@@ -784,8 +795,8 @@ def main(page_folder, expected_screens, single_file):
              ("a long read lets the page paint", a_long_read_lets_the_page_paint),
              ("the palette in a screenshot", palette_in_a_screenshot),
              ("English through the page's switch", english_through_the_switch),
-             ("the self-contained file from file://",
-              lambda browser, url, screens: example_from_the_page_files(
+             ("the self-contained file from file://, the threshold algorithm and its plot",
+              lambda browser, url, screens: threshold_with_its_plot(
                   browser, "file://" + os.path.abspath(single_file), screens)),
              ("the self-contained file in English",
               lambda browser, url, screens: title_then_menu(
