@@ -257,9 +257,18 @@
   let plotted = null;  // the program's handle of the picture, and the features it has
 
   function drawPlot() {
+    if (plotted === null) return;
     window.Module._ct_draw_picture(plotted.handle, Number(axisChoosers[0].value),
                                    Number(axisChoosers[1].value));
   }
+  // The program's end takes the picture's source with it: the last plot stays as it stands,
+  // like the last screen, and its features can no longer be changed.
+  const endProgram = page.end;
+  page.end = (status, message) => {
+    for (const select of axisChoosers) select.disabled = true;
+    plotted = null;
+    endProgram(status, message);
+  };
   page.pictures = 0;  // how many pictures were drawn: a test waits for the next one
   // A new partition: the features chosen stay while the same task is classified again; a
   // new task starts at 1 and 2 again.

@@ -434,13 +434,30 @@ def choose_axes(browser, x, y):
 
 def threshold_with_its_plot(browser, url, screens):
     """The example task, the threshold algorithm on it to its classes, and its plot on
-    features 1 and 2 in the classes of its last screen."""
+    features 1 and 2 in the classes of its last screen; after the exit the plot stands as it
+    was, its features fixed."""
     algorithm_on_the_example(browser, url, screens, 0)
     paused_screens(browser, screens, screens["threshold_5x2"], "the threshold algorithm")
     plot = wait_for_plot(browser, 1, "after the threshold algorithm")
     classes = classes_on_screen(screens["threshold_5x2"][-1])
     check(len(set(classes)) == 3, f"the threshold's classes {classes}")
     check_points(plot, "Пороговый алгоритм", classes, (1, 2), "the threshold algorithm")
+    # The exit: the plot stays like the last screen, and its features can no longer change
+    # (the program that drew it has ended).
+    wait_for_rows(browser, screens["menu"], "the main menu after the threshold algorithm")
+    for _ in range(2):
+        browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    check_lit_item(browser, screens, 5)
+    enter(browser)
+    type_text(browser, "y")
+    check(wait_for_end(browser, "after Y")["status"] == 0, "the exit's status")
+    check(browser.evaluate("['plot-x', 'plot-y'].every(id => document.getElementById(id)"
+                           ".disabled)"), "the features can still be chosen after the end")
+    choose_axes(browser, 2, 1)  # as no student can, on the disabled lists
+    after = browser.evaluate(PLOT)
+    check({**after, "axes": None} == {**plot, "axes": None},
+          f"the plot after the end: {after}, not {plot}")
+    check(browser.evaluate("window.ctPage.errors") == [], "the page reports errors")
 
 
 def plot_beside_the_screen(browser, url, screens):
