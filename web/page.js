@@ -26,8 +26,13 @@
   // to the program as its --lang; the page's own controls speak it too.
   const kLanguages = {
     ru: { openFile: 'Открыть файл данных', fileName: 'Имя файла для ввода: ',
+          nameOfAFolder: 'Файл «%s» не открыт: так называется папка страницы; переименуйте его',
+          notPut: 'Файл «%s» не открыт: ',
           restart: 'Запустить снова' },
     en: { openFile: 'Open a data file', fileName: 'File name to type: ',
+          nameOfAFolder: 'The file "%s" was not opened: a folder of the page has that name;'
+              + ' rename it',
+          notPut: 'The file "%s" was not opened: ',
           restart: 'Start again' },
   };
   const asked = new URLSearchParams(location.search).get('lang');
@@ -205,11 +210,28 @@
   fileInput.addEventListener('change', async () => {
     const file = fileInput.files[0];
     if (file === undefined) return;
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    window.Module.FS.writeFile('/' + file.name, bytes);
-    document.getElementById('file-name').textContent = words.fileName + file.name;
-    page.files.push(file.name);
+    const shown = document.getElementById('file-name');
     fileInput.value = '';
+    const FS = window.Module.FS;
+    const path = '/' + file.name;
+    // The page's own folders (examples, tmp, dev and the like) keep their names: a file of
+    // the same name would have nowhere to go.
+    const there = FS.analyzePath(path);
+    if (there.exists && FS.isDir(there.object.mode)) {
+      shown.textContent = words.nameOfAFolder.replace('%s', () => file.name);
+      screen.focus();
+      return;
+    }
+    try {
+      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+    } catch (error) {
+      shown.textContent =
+          words.notPut.replace('%s', () => file.name) + String(error.message ?? error);
+      screen.focus();
+      return;
+    }
+    shown.textContent = words.fileName + file.name;
+    page.files.push(file.name);
     screen.focus();
   });
 

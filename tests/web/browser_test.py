@@ -568,17 +568,48 @@ def to_file_name_prompt(browser, url, screens, objects, features, title_key=" ")
     wait_for_row_with(browser, 10, "Введите имя файла :")
 
 
-def put_through_the_button(browser, path):
-    """The file at `path` chosen through the button "Открыть файл данных"; its name shown."""
+def put_through_the_button(browser, path, refused=None):
+    """The file at `path` chosen through the button "Открыть файл данных"; its name shown,
+    or where `refused` is given, that text shown and the file not put in."""
     count = browser.evaluate("window.ctPage.files.length")
+    browser.evaluate("document.getElementById('file-name').textContent = ''")
     browser.set_file("#file-input", path)
     deadline = time.monotonic() + TIMEOUT
-    while browser.evaluate("window.ctPage.files.length") == count:
+    shown = ""
+    while not shown:
         check(time.monotonic() < deadline, "the chosen file did not reach the page")
         time.sleep(0.02)
-    shown = browser.evaluate("document.getElementById('file-name').textContent")
+        shown = browser.evaluate("document.getElementById('file-name').textContent")
     name = os.path.basename(path)
-    check(shown.endswith(name), f"the file's name is not shown: {shown!r}")
+    if refused is None:
+        check(shown == "Имя файла для ввода: " + name, f"the file's name is not shown: {shown!r}")
+        check(browser.evaluate("window.ctPage.files.length") == count + 1, "no file put in")
+    else:
+        check(shown == refused, f"shown {shown!r}, not {refused!r}")
+        check(browser.evaluate("window.ctPage.files.length") == count, "a refused file put in")
+
+
+def files_of_odd_names(browser, url, screens):
+    """Through the button: a file named as a folder of the page ("examples", "tmp") is
+    refused with a line that says so, and the examples stay; a file with a Cyrillic name and
+    a blank in it is put in and opens under that name typed at the prompt."""
+    to_file_name_prompt(browser, url, screens, "5", "2")
+    with tempfile.TemporaryDirectory(prefix="ct-names-") as folder:
+        for name in ["examples", "tmp"]:
+            path = os.path.join(folder, name)
+            shutil.copy(os.path.join(EXAMPLES_DIR, "objects-5x2.txt"), path)
+            put_through_the_button(browser, path, refused=f"Файл «{name}» не открыт: так"
+                                   " называется папка страницы; переименуйте его")
+        path = os.path.join(folder, "данные 5x2 $&.txt")
+        shutil.copy(os.path.join(EXAMPLES_DIR, "objects-5x2.txt"), path)
+        put_through_the_button(browser, path)
+    type_text(browser, "данные 5x2 $&.txt")
+    enter(browser)
+    wait_for_row_with(browser, 11, "Файл существует и нормально открыт")
+    enter(browser)
+    wait_for_rows(browser, screens["menu"], "the main menu after the file of a Cyrillic name")
+    check(browser.evaluate("window.Module.FS.readdir('/examples').includes('objects-5x2.txt')"),
+          "the examples are gone")
 
 
 # Counts the frames the page paints while the screen shows the file opened (row 11) and no
@@ -810,6 +841,7 @@ def main(page_folder, expected_screens, single_file):
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
              ("a long read lets the page paint", a_long_read_lets_the_page_paint),
+             ("files of odd names through the button", files_of_odd_names),
              ("the palette in a screenshot", palette_in_a_screenshot),
              ("English through the page's switch", english_through_the_switch),
              ("the self-contained file from file://, the threshold algorithm and its plot",
