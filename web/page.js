@@ -124,6 +124,19 @@
       const now = performance.now();
       if (page.firstDrawn === null) page.firstDrawn = now;
       if (lastKeyAt !== null) page.keyToScreen.push(now - lastKeyAt);
+      // When this drawing was painted, for the benchmark (bench/web_bench.py): one entry per
+      // drawing in page.painted, its time (ms from the navigation's start) and the ms since
+      // the key that led to it. A requestAnimationFrame callback runs as the frame that shows
+      // the drawing begins, before that frame's style, layout and paint; a task posted from
+      // it runs once they are done, so its time is that of the painted screen, not of the
+      // changed rows alone.
+      const painted = (page.painted ??= []);
+      const drawing = page.presented - 1;
+      const keyAt = lastKeyAt;
+      requestAnimationFrame(() => setTimeout(() => {
+        const at = performance.now();
+        painted[drawing] = { at, sinceKey: keyAt === null ? null : at - keyAt };
+      }));
       lastKeyAt = null;
     },
     nextKey() {
