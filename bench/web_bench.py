@@ -236,7 +236,10 @@ def main(page_folder, single_file):
         browser = Browser()
         try:
             version = browser.call("Browser.getVersion")["product"]
-            drawn, painted = time_loads(browser, url, files)
+            # Every file but the font's licence, which lies beside the font for its readers
+            # and which the page never asks for (it still counts in the weight).
+            drawn, painted = time_loads(browser, url,
+                                        [name for name in files if not name.endswith(".txt")])
             keys = time_keys(browser, url)
         finally:
             browser.close()

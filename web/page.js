@@ -52,6 +52,10 @@
     });
   }
 
+  // The screen's font is fetched now, beside the program, rather than when the first screen
+  // asks for it; a screen counts as painted (below) once its font has come.
+  const fontLoaded = document.fonts.load('1em "DejaVu Sans Mono subset"').catch(() => {});
+
   const screen = document.getElementById('screen');
   const rows = [];
   for (let r = 0; r < kHeight; ++r) {
@@ -129,14 +133,14 @@
       // the key that led to it. A requestAnimationFrame callback runs as the frame that shows
       // the drawing begins, before that frame's style, layout and paint; a task posted from
       // it runs once they are done, so its time is that of the painted screen, not of the
-      // changed rows alone.
+      // changed rows alone. Until the font has come, the browser paints the text invisible.
       const painted = (page.painted ??= []);
       const drawing = page.presented - 1;
       const keyAt = lastKeyAt;
-      requestAnimationFrame(() => setTimeout(() => {
+      fontLoaded.then(() => requestAnimationFrame(() => setTimeout(() => {
         const at = performance.now();
         painted[drawing] = { at, sinceKey: keyAt === null ? null : at - keyAt };
-      }));
+      })));
       lastKeyAt = null;
     },
     nextKey() {

@@ -705,6 +705,281 @@ def arrow_with_its_tone(browser, url, screens):
     check(len(browser.evaluate("window.ctPage.tones")) == 2, "no tone for Left")
 
 
+# The page's own face of DejaVu Sans Mono, as its @font-face names it.
+FONT_FAMILY = "DejaVu Sans Mono subset"
+# That face in document.fonts: whether it is there, its status, and whether the page counts
+# it as ready for #screen's font, once the page's fonts have settled.
+FONT_FACE = """(async () => {
+  await document.fonts.ready;
+  const faces = [...document.fonts].filter(f => f.family.replace(/"/g, '') === '%s');
+  const screen = getComputedStyle(document.getElementById('screen'));
+  return [faces.map(f => f.status), document.fonts.check(screen.fontSize + ' "%s"'),
+          screen.fontFamily];
+})()""" % (FONT_FAMILY, FONT_FAMILY)
+
+
+def shipped_font(browser, url, screens):
+    """The page's own face is in document.fonts, loaded, and #screen asks for it first; the
+    fonts the browser drew the main menu's frame, its Cyrillic items and its arrows with are
+    that face alone, none of the machine's own (this machine has DejaVu Sans Mono too)."""
+    title_then_menu(browser, url, screens)
+    result = browser.call("Runtime.evaluate", expression=FONT_FACE, awaitPromise=True,
+                          returnByValue=True)["result"]["value"]
+    statuses, ready, family = result
+    check(statuses == ["loaded"] and ready, f"the face {FONT_FAMILY}: {statuses}, ready {ready}")
+    check(family.split(",")[0].strip().strip('"') == FONT_FAMILY,
+          f"#screen's font-family: {family}")
+    root = browser.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
+    browser.call("CSS.enable")
+    try:
+        for row in (1, 2, 24):  # the frame, the menu's Cyrillic, the arrows' hint
+            spans = browser.call("DOM.querySelectorAll", nodeId=root,
+                                 selector=f"#screen > .row:nth-child({row}) > span")["nodeIds"]
+            check(spans, f"no cells in row {row}")
+            for span in spans:
+                fonts = browser.call("CSS.getPlatformFontsForNode", nodeId=span)["fonts"]
+                check(fonts and all(f["isCustomFont"] and f["familyName"] == "DejaVu Sans Mono"
+                                    for f in fonts), f"row {row} drawn with {fonts}")
+    finally:
+        browser.call("CSS.disable")
+
+
+def set_window(browser, width, height):
+    browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                 deviceScaleFactor=1, mobile=False)
+
+
+# The screen's geometry in CSS pixels: the window; the boxes of #screen, #controls and #end;
+# for each row its box, the width and the line tops of its text, and the width of its first
+# character.
+GEOMETRY = """(() => {
+  const box = e => { const r = e.getBoundingClientRect();
+                     return [r.left, r.top, r.width, r.height]; };
+  const screen = document.getElementById('screen');
+  const rows = [...screen.children].map(row => {
+    const text = document.createRange();
+    text.selectNodeContents(row);
+    const first = document.createRange();
+    const node = document.createTreeWalker(row, NodeFilter.SHOW_TEXT).nextNode();
+    first.setStart(node, 0);
+    first.setEnd(node, 1);
+    // The line boxes of its text: each text's boxes, their tops within a pixel of each other.
+    const texts = [], walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+    let nodes = 0;
+    for (let t = walker.nextNode(); t !== null; t = walker.nextNode(), ++nodes) {
+      const range = document.createRange();
+      range.selectNodeContents(t);
+      texts.push(...range.getClientRects());
+    }
+    const tops = texts.map(r => r.top);
+    const lines = texts.length === nodes && Math.max(...tops) - Math.min(...tops) <= 1 ?
+        1 : texts.length;
+    return { box: box(row), width: text.getBoundingClientRect().width, lines,
+             cell: first.getBoundingClientRect().width };
+  });
+  return { window: [innerWidth, innerHeight], screen: box(screen), rows,
+           controls: box(document.getElementById('controls')),
+           end: box(document.getElementById('end')) };
+})()"""
+
+# (window width, height): wide and common, wide and large, small, and taller than wide.
+WINDOWS = [(1366, 768), (1920, 1080), (800, 600), (600, 900)]
+
+
+def near(a, b, within=1.0):
+    return abs(a - b) <= within
+
+
+def exact_shape(browser, url, screens):
+    """At each window size, resized in one page: every row 80 cells of one width on one line,
+    the screen 80 cells by 25 rows, all of it in the window, and as large as fits: 70% of a
+    wide window's width (the rest is the plot's), a tall window's whole width, or the height
+    that #controls and #end leave. A child in #plot and the end area shown leave it as it is."""
+    title_then_menu(browser, url, screens)
+    try:
+        for width, height in WINDOWS:
+            set_window(browser, width, height)
+            where = f"at {width} x {height}"
+            shape = browser.evaluate(GEOMETRY)
+            check(shape["window"] == [width, height], f"{where}: the window is {shape['window']}")
+            left, top, screen_width, screen_height = shape["screen"]
+            rows = shape["rows"]
+            cell = rows[0]["cell"]
+            pitch = rows[1]["box"][1] - rows[0]["box"][1]
+            for number, row in enumerate(rows, 1):
+                check(row["lines"] == 1 and near(row["box"][3], pitch) and
+                      near(row["width"], 80 * row["cell"]) and near(row["cell"], cell, 0.05) and
+                      near(row["box"][2], row["width"]) and near(row["box"][0], left),
+                      f"{where}: row {number} {row}, not 80 cells of {cell} on one line of"
+                      f" {pitch}")
+            check(near(screen_width, 80 * cell) and near(screen_height, 25 * pitch),
+                  f"{where}: the screen {screen_width} x {screen_height}, not 80 x {cell}"
+                  f" by 25 x {pitch}")
+            check(left >= 0 and top >= 0 and left + screen_width <= width and
+                  top + screen_height <= height, f"{where}: the screen {shape['screen']} is"
+                  " not all in the window")
+            room = height - shape["controls"][3] - shape["end"][3]
+            widest = width if height > width else 0.7 * width
+            check(screen_width <= widest + 1 and screen_height <= room + 1 and
+                  (near(screen_width, widest, 2) or near(screen_height, room, 2)),
+                  f"{where}: the screen {screen_width} x {screen_height} is not the largest"
+                  f" in {widest} x {room}")
+            browser.evaluate("""(() => {
+              const child = document.createElement('div');
+              child.id = 'test-plot';
+              child.style.cssText = 'width: 2000px; height: 2000px';
+              document.getElementById('plot').appendChild(child);
+            })()""")
+            with_plot = browser.evaluate(GEOMETRY)["screen"]
+            browser.evaluate("""(() => {
+              document.getElementById('end-message').textContent = 'x '.repeat(300);
+              document.getElementById('end').hidden = false;
+            })()""")
+            with_end = browser.evaluate(GEOMETRY)["screen"]
+            browser.evaluate("""(() => {
+              document.getElementById('test-plot').remove();
+              document.getElementById('end-message').textContent = '';
+              document.getElementById('end').hidden = true;
+            })()""")
+            check(with_plot == shape["screen"] and with_end == shape["screen"],
+                  f"{where}: the screen {shape['screen']} moved to {with_plot} with a plot"
+                  f" and to {with_end} with the end area")
+    finally:
+        browser.call("Emulation.clearDeviceMetricsOverride")
+
+
+# Where the cells stand, in CSS pixels: the rows' left and top, a cell's width (a row's
+# width over 80) and a row's height (the distance between two rows' tops).
+GRID = """(() => {
+  const rows = document.getElementById('screen').children;
+  const a = rows[0].getBoundingClientRect(), b = rows[1].getBoundingClientRect();
+  return [a.left, a.top, a.width / 80, b.top - a.top];
+})()"""
+
+# A screen of frames and backgrounds, handed to the page as the program hands its screens:
+# a blue window (cells 11..40 of rows 5..12) framed in white, and light grey cells 11..40 of
+# rows 15..18, as a lit menu item stands, everything else blank on black.
+FRAMED_FIXTURE = """(() => {
+  const cell = (ch, fg, bg) => ch.codePointAt(0) | fg << 21 | bg << 25;
+  const cells = new Array(80 * 25).fill(cell(' ', 7, 0));
+  for (let r = 5; r <= 12; ++r) {
+    for (let c = 11; c <= 40; ++c) {
+      const edge = r === 5 ? '┌─┐' : r === 12 ? '└─┘' : '│ │';
+      const ch = edge[c === 11 ? 0 : c === 40 ? 2 : 1];
+      cells[(r - 1) * 80 + c - 1] = cell(ch, 15, 1);
+    }
+  }
+  for (let r = 15; r <= 18; ++r)
+    for (let c = 11; c <= 40; ++c) cells[(r - 1) * 80 + c - 1] = cell(' ', 0, 7);
+  window.ctPage.present(cells, 1, 1, false);
+})()"""
+
+BLACK, BLUE, LIGHT_GREY = (0, 0, 0), (0, 0, 0xAA), (0xAA, 0xAA, 0xAA)
+
+# Window sizes for the seams: the rows' tops fall on other fractions of a pixel at each.
+SEAM_WINDOWS = [(1366, 768), (800, 600), (1000, 700)]
+
+
+class Shot:
+    """A screenshot of the window, read back at cells of #screen."""
+
+    def __init__(self, browser):
+        self.left, self.top, self.width, self.height = browser.evaluate(GRID)
+        shot = browser.call("Page.captureScreenshot", format="png")
+        _, _, self.pixels = png_pixels.decode(base64.b64decode(shot["data"]))
+
+    def x(self, col, part=0.5):
+        """The pixel column at `part` of cell column `col`'s width (the device's scale is 1)."""
+        return int(self.left + (col - 1 + part) * self.width)
+
+    def y(self, row, part=0.5):
+        return int(self.top + (row - 1 + part) * self.height)
+
+    def stroke(self, col, row, vertical):
+        """The middle of the stroke of the line glyph in cell (col, row): its pixel column
+        (of a vertical line) or pixel row, where the glyph is brightest across the cell."""
+        if vertical:
+            span = range(self.x(col, 0), self.x(col, 1))
+            values = [self.pixels[self.y(row)][i] for i in span]
+        else:
+            span = range(self.y(row, 0), self.y(row, 1))
+            values = [self.pixels[i][self.x(col)] for i in span]
+        brightest = max(sum(p) for p in values)
+        lit = [i for i, p in zip(span, values) if sum(p) == brightest]
+        return lit[len(lit) // 2]
+
+
+def distance(a, b):
+    return sum(abs(x - y) for x, y in zip(a, b))
+
+
+def check_line(pixels, background, what):
+    """Every pixel along a drawn line at least half as far from the background as its
+    brightest: a gap between two cells' glyphs shows as a dim or a background pixel."""
+    strongest = max(distance(p, background) for p in pixels)
+    weak = [p for p in pixels if distance(p, background) * 2 < strongest]
+    check(strongest > 0 and not weak,
+          f"{what}: {len(weak)} of {len(pixels)} pixels dim or {background}: {weak[:6]}")
+
+
+def check_frame(shot, left, top, right, bottom, background, where):
+    """The frame with its corners at cells (left, top) and (right, bottom): its left side read
+    from corner to corner, across every row boundary between, and its top side likewise
+    across every cell boundary. A corner's strokes meet where the side's and the top's do."""
+    x_left = shot.stroke(left, top + 1, vertical=True)
+    x_right = shot.stroke(right, top + 1, vertical=True)
+    y_top = shot.stroke(left + 1, top, vertical=False)
+    y_bottom = shot.stroke(left + 1, bottom, vertical=False)
+    side = [shot.pixels[y][x_left] for y in range(y_top, y_bottom + 1)]
+    check_line(side, background, f"{where}: the frame's side, cells ({left}, {top}..{bottom})")
+    edge = shot.pixels[y_top][x_left:x_right + 1]
+    check_line(edge, background, f"{where}: the frame's top, cells ({left}..{right}, {top})")
+
+
+def check_area(shot, col, top, bottom, colour, where):
+    """Cell column `col` of rows top..bottom, read down its middle across the row boundaries:
+    every pixel the area's colour, no stripe of another between the rows."""
+    x = shot.x(col)
+    stray = {shot.pixels[y][x] for y in range(shot.y(top, 0) + 1, shot.y(bottom, 1) - 1)}
+    check(stray == {colour}, f"{where}: cells ({col}, {top}..{bottom}) show {stray}, not"
+          f" {colour} alone")
+
+
+def frames_and_backgrounds_without_seams(browser, url, screens):
+    """Screenshots read back along frame lines and down coloured areas, at a few window sizes:
+    the message "Данные не были введены" in its frame (Решение with no data), the program's
+    own screen; then a screen of a framed blue window and a light grey area handed to the
+    page. A frame's sides and top have no dim pixel across the cells' and rows' boundaries;
+    a coloured area has no stripe between its rows."""
+    title_then_menu(browser, url, screens)
+    for _ in range(2):
+        browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    check_lit_item(browser, screens, 3)
+    enter(browser)
+    wait_for_row_with(browser, 13, "Данные не были введены")
+    rows = browser.evaluate(ROWS)
+    top = next(r for r in range(4, 25) if "┌" in rows[r - 1])
+    left = rows[top - 1].index("┌") + 1
+    right = rows[top - 1].index("┐") + 1
+    bottom = next(r for r in range(top, 26) if rows[r - 1][left - 1] == "└")
+    check(bottom - top >= 3, f"the message's frame has rows {top}..{bottom} only")
+    try:
+        for width, height in SEAM_WINDOWS:
+            set_window(browser, width, height)
+            check_frame(Shot(browser), left, top, right, bottom, BLACK,
+                        f"the message at {width} x {height}")
+        browser.evaluate(FRAMED_FIXTURE)
+        for width, height in SEAM_WINDOWS:
+            set_window(browser, width, height)
+            where = f"the framed window at {width} x {height}"
+            shot = Shot(browser)
+            check_frame(shot, 11, 5, 40, 12, BLUE, where)
+            check_area(shot, 25, 6, 11, BLUE, where)
+            check_area(shot, 25, 15, 18, LIGHT_GREY, where)
+    finally:
+        browser.call("Emulation.clearDeviceMetricsOverride")
+
+
 def page_weight(folder):
     """The bytes of every file of the page, each compressed with gzip as a server sends it."""
     return sum(len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
@@ -734,13 +1009,19 @@ def main(page_folder, expected_screens, single_file):
              ("files of odd names through the button", files_of_odd_names),
              ("the palette in a screenshot", palette_in_a_screenshot),
              ("English through the page's switch", english_through_the_switch),
+             ("the page's own font", shipped_font),
+             ("80 x 25 cells at every window size", exact_shape),
+             ("frames and backgrounds without seams", frames_and_backgrounds_without_seams),
              ("the self-contained file from file://, the threshold algorithm and its plot",
               lambda browser, url, screens: threshold_with_its_plot(
                   browser, "file://" + os.path.abspath(single_file), screens)),
              ("the self-contained file in English",
               lambda browser, url, screens: title_then_menu(
                   browser, "file://" + os.path.abspath(single_file) + "?lang=en",
-                  screens["en"]))]
+                  screens["en"])),
+             ("the page's own font in the self-contained file",
+              lambda browser, url, screens: shipped_font(
+                  browser, "file://" + os.path.abspath(single_file), screens))]
     failed = 0
     first_drawn = []
     key_times = []
