@@ -56,6 +56,16 @@
   // asks for it; a screen counts as painted (below) once its font has come.
   const fontLoaded = document.fonts.load('1em "DejaVu Sans Mono subset"').catch(() => {});
 
+  // One of the screen's own pixels in CSS pixels, for the rows' height (index.html), again
+  // whenever the ratio changes (the page zoomed, or moved to another screen).
+  const followDevicePixel = () => {
+    const ratio = window.devicePixelRatio || 1;
+    document.documentElement.style.setProperty('--device-px', `${1 / ratio}px`);
+    matchMedia(`(resolution: ${ratio}dppx)`)
+        .addEventListener('change', followDevicePixel, { once: true });
+  };
+  followDevicePixel();
+
   const screen = document.getElementById('screen');
   const rows = [];
   for (let r = 0; r < kHeight; ++r) {

@@ -744,9 +744,20 @@ def shipped_font(browser, url, screens):
         browser.call("CSS.disable")
 
 
-def set_window(browser, width, height):
+def set_window(browser, width, height, scale=1):
+    """The window's size in CSS pixels and its device pixels to one of them (a zoom of 125%
+    or a screen so scaled is 1.25), once the page has taken the new ratio up."""
     browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                 deviceScaleFactor=1, mobile=False)
+                 deviceScaleFactor=scale, mobile=False)
+    deadline = time.monotonic() + TIMEOUT
+    taken = """Math.abs(devicePixelRatio * parseFloat(getComputedStyle(document.documentElement)
+                 .getPropertyValue('--device-px')) - 1) < 1e-6"""
+    while not browser.evaluate(taken):
+        check(time.monotonic() < deadline, f"the page did not take up the ratio {scale}")
+        time.sleep(0.02)
+    # a frame, for the new sizes to be laid out and painted
+    browser.call("Runtime.evaluate", expression="new Promise(r => requestAnimationFrame(() =>"
+                 " setTimeout(r)))", awaitPromise=True)
 
 
 # The screen's geometry in CSS pixels: the window; the boxes of #screen, #controls and #end;
@@ -757,8 +768,6 @@ GEOMETRY = """(() => {
                      return [r.left, r.top, r.width, r.height]; };
   const screen = document.getElementById('screen');
   const rows = [...screen.children].map(row => {
-    const text = document.createRange();
-    text.selectNodeContents(row);
     const first = document.createRange();
     const node = document.createTreeWalker(row, NodeFilter.SHOW_TEXT).nextNode();
     first.setStart(node, 0);
@@ -774,7 +783,10 @@ GEOMETRY = """(() => {
     const tops = texts.map(r => r.top);
     const lines = texts.length === nodes && Math.max(...tops) - Math.min(...tops) <= 1 ?
         1 : texts.length;
-    return { box: box(row), width: text.getBoundingClientRect().width, lines,
+    // The text's width from its first character's left to its last one's right (a run's
+    // background reaches a little beyond, under the next run).
+    const width = Math.max(...texts.map(r => r.right)) - Math.min(...texts.map(r => r.left));
+    return { box: box(row), width, lines,
              cell: first.getBoundingClientRect().width };
   });
   return { window: [innerWidth, innerHeight], screen: box(screen), rows,
@@ -782,8 +794,10 @@ GEOMETRY = """(() => {
            end: box(document.getElementById('end')) };
 })()"""
 
-# (window width, height): wide and common, wide and large, small, and taller than wide.
-WINDOWS = [(1366, 768), (1920, 1080), (800, 600), (600, 900)]
+# (window width, height, device pixels to a CSS pixel): wide and common, wide and large,
+# small, taller than wide, and zoomed or on scaled screens.
+WINDOWS = [(1366, 768, 1), (1920, 1080, 1), (800, 600, 1), (600, 900, 1), (1093, 614, 1.25),
+           (1280, 720, 1.5), (960, 540, 2)]
 
 
 def near(a, b, within=1.0):
@@ -792,14 +806,17 @@ def near(a, b, within=1.0):
 
 def exact_shape(browser, url, screens):
     """At each window size, resized in one page: every row 80 cells of one width on one line,
-    the screen 80 cells by 25 rows, all of it in the window, and as large as fits: 70% of a
-    wide window's width (the rest is the plot's), a tall window's whole width, or the height
-    that #controls and #end leave. A child in #plot and the end area shown leave it as it is."""
+    the screen 80 cells by 25 rows of a whole number of device pixels, all of it in the
+    window, and as large as fits: 70% of a wide window's width (the rest is the plot's), a
+    tall window's whole width, or the height that #controls and #end leave, where rows of
+    one device pixel more would not fit (a cell is 1233/2048 of the font's size, the font
+    as high as a row and one device pixel, 2384/2048 of its size). A child in #plot and the
+    end area shown leave it as it is."""
     title_then_menu(browser, url, screens)
     try:
-        for width, height in WINDOWS:
-            set_window(browser, width, height)
-            where = f"at {width} x {height}"
+        for width, height, scale in WINDOWS:
+            set_window(browser, width, height, scale)
+            where = f"at {width} x {height}, {scale} device pixels to a pixel"
             shape = browser.evaluate(GEOMETRY)
             check(shape["window"] == [width, height], f"{where}: the window is {shape['window']}")
             left, top, screen_width, screen_height = shape["screen"]
@@ -818,10 +835,14 @@ def exact_shape(browser, url, screens):
             check(left >= 0 and top >= 0 and left + screen_width <= width and
                   top + screen_height <= height, f"{where}: the screen {shape['screen']} is"
                   " not all in the window")
+            check(near(pitch * scale, round(pitch * scale), 0.05),
+                  f"{where}: a row is {pitch * scale} device pixels high")
             room = height - shape["controls"][3] - shape["end"][3]
             widest = width if height > width else 0.7 * width
-            check(screen_width <= widest + 1 and screen_height <= room + 1 and
-                  (near(screen_width, widest, 2) or near(screen_height, room, 2)),
+            higher = pitch + 1 / scale
+            wider = 80 * (higher + 1 / scale) / (2384 / 2048) * (1233 / 2048)
+            check(screen_width <= widest + 0.5 and screen_height <= room + 0.5 and
+                  (wider > widest or 25 * higher > room),
                   f"{where}: the screen {screen_width} x {screen_height} is not the largest"
                   f" in {widest} x {room}")
             browser.evaluate("""(() => {
@@ -876,24 +897,27 @@ FRAMED_FIXTURE = """(() => {
 
 BLACK, BLUE, LIGHT_GREY = (0, 0, 0), (0, 0, 0xAA), (0xAA, 0xAA, 0xAA)
 
-# Window sizes for the seams: the rows' tops fall on other fractions of a pixel at each.
-SEAM_WINDOWS = [(1366, 768), (800, 600), (1000, 700)]
+# Windows for the seams, (width, height, device pixels to a CSS pixel): the rows' tops and
+# the cells' edges fall on other fractions of a device pixel at each.
+SEAM_WINDOWS = [(1366, 768, 1), (800, 600, 1), (1000, 700, 1), (1093, 614, 1.25),
+                (853, 480, 1.5), (780, 438, 1.75), (960, 540, 2)]
 
 
 class Shot:
-    """A screenshot of the window, read back at cells of #screen."""
+    """A screenshot of the window in device pixels, read back at cells of #screen."""
 
-    def __init__(self, browser):
+    def __init__(self, browser, scale):
+        self.scale = scale
         self.left, self.top, self.width, self.height = browser.evaluate(GRID)
         shot = browser.call("Page.captureScreenshot", format="png")
         _, _, self.pixels = png_pixels.decode(base64.b64decode(shot["data"]))
 
     def x(self, col, part=0.5):
-        """The pixel column at `part` of cell column `col`'s width (the device's scale is 1)."""
-        return int(self.left + (col - 1 + part) * self.width)
+        """The pixel column at `part` of cell column `col`'s width."""
+        return int((self.left + (col - 1 + part) * self.width) * self.scale)
 
     def y(self, row, part=0.5):
-        return int(self.top + (row - 1 + part) * self.height)
+        return int((self.top + (row - 1 + part) * self.height) * self.scale)
 
     def stroke(self, col, row, vertical):
         """The middle of the stroke of the line glyph in cell (col, row): its pixel column
@@ -938,15 +962,18 @@ def check_frame(shot, left, top, right, bottom, background, where):
 
 def check_area(shot, col, top, bottom, colour, where):
     """Cell column `col` of rows top..bottom, read down its middle across the row boundaries:
-    every pixel the area's colour, no stripe of another between the rows."""
+    every pixel the area's colour (a step or two of rounding aside: a seam between two rows
+    shows as a stripe a quarter darker or more), no stripe of another between the rows."""
     x = shot.x(col)
-    stray = {shot.pixels[y][x] for y in range(shot.y(top, 0) + 1, shot.y(bottom, 1) - 1)}
-    check(stray == {colour}, f"{where}: cells ({col}, {top}..{bottom}) show {stray}, not"
-          f" {colour} alone")
+    # The area's own edges blend with what lies beyond them; a pixel off each is inside.
+    column = [shot.pixels[y][x] for y in range(shot.y(top, 0) + 2, shot.y(bottom, 1) - 2)]
+    stray = {p for p in column if distance(p, colour) > 3}
+    check(not stray, f"{where}: cells ({col}, {top}..{bottom}) show {stray}, not {colour}")
 
 
 def frames_and_backgrounds_without_seams(browser, url, screens):
-    """Screenshots read back along frame lines and down coloured areas, at a few window sizes:
+    """Screenshots read back along frame lines and down coloured areas, at a few window sizes
+    and device pixel ratios (a page zoomed, a scaled screen):
     the message "Данные не были введены" in its frame (Решение with no data), the program's
     own screen; then a screen of a framed blue window and a light grey area handed to the
     page. A frame's sides and top have no dim pixel across the cells' and rows' boundaries;
@@ -964,15 +991,15 @@ def frames_and_backgrounds_without_seams(browser, url, screens):
     bottom = next(r for r in range(top, 26) if rows[r - 1][left - 1] == "└")
     check(bottom - top >= 3, f"the message's frame has rows {top}..{bottom} only")
     try:
-        for width, height in SEAM_WINDOWS:
-            set_window(browser, width, height)
-            check_frame(Shot(browser), left, top, right, bottom, BLACK,
-                        f"the message at {width} x {height}")
+        for width, height, scale in SEAM_WINDOWS:
+            set_window(browser, width, height, scale)
+            check_frame(Shot(browser, scale), left, top, right, bottom, BLACK,
+                        f"the message at {width} x {height} x {scale}")
         browser.evaluate(FRAMED_FIXTURE)
-        for width, height in SEAM_WINDOWS:
-            set_window(browser, width, height)
-            where = f"the framed window at {width} x {height}"
-            shot = Shot(browser)
+        for width, height, scale in SEAM_WINDOWS:
+            set_window(browser, width, height, scale)
+            where = f"the framed window at {width} x {height} x {scale}"
+            shot = Shot(browser, scale)
             check_frame(shot, 11, 5, 40, 12, BLUE, where)
             check_area(shot, 25, 6, 11, BLUE, where)
             check_area(shot, 25, 15, 18, LIGHT_GREY, where)
