@@ -13,21 +13,19 @@ Exits 0 only when every target is met.
 Arguments: the page folder (build-web/page) and the self-contained file
 (build-web/cluster-tutor.html).
 """
-import gzip
 import os
 import statistics
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from devtools import TIMEOUT, Browser, StaticServer  # noqa: E402  (tests/web/devtools.py)
+from devtools import (ROWS, Browser, StaticServer, gzipped, wait_for_row_with,  # noqa: E402
+                      wait_until)  # (tests/web/devtools.py)
 
 LOADS = 21
 PAGE_LIMIT_BYTES = 150_000  # 150 kB
 TITLE_LIMIT_MS = 500
 KEY_LIMIT_MS = 16
 
-ROWS = "Array.from(document.getElementById('screen')?.children ?? [], row => row.textContent)"
 # Every drawing so far painted, and no tone sounding: the page waits for the next key.
 SETTLED = """(() => {
   const page = window.ctPage;
@@ -42,28 +40,6 @@ SETTLED = """(() => {
 FETCHED = """Object.fromEntries(performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource'))
     .map(entry => [new URL(entry.name).pathname.slice(1) || 'index.html', entry.transferSize]))"""
-
-
-def gzipped(path):
-    with open(path, "rb") as file:
-        data = file.read()
-    return len(data), len(gzip.compress(data, 9))
-
-
-def wait_until(browser, expression, what):
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        value = browser.evaluate(expression)
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            rows = "\n".join(f"|{row}|" for row in browser.evaluate(ROWS) or [])
-            raise RuntimeError(f"{what}: it did not come; the screen shows\n{rows}")
-        time.sleep(0.005)
-
-
-def wait_for_row_with(browser, row, text):
-    wait_until(browser, f"({ROWS})[{row - 1}]?.includes({text!r})", f'row {row} with "{text}"')
 
 
 class Keys:

@@ -57,14 +57,19 @@
   const fontLoaded = document.fonts.load('1em "DejaVu Sans Mono subset"').catch(() => {});
 
   // One of the screen's own pixels in CSS pixels, for the rows' height (index.html), again
-  // whenever the ratio changes (the page zoomed, or moved to another screen).
+  // whenever the ratio changes (the page zoomed, or moved to another screen): a query of the
+  // ratio tells of its change, and a resize is looked at too, for a browser that leaves the
+  // query silent.
+  let ratioQuery = null;
   const followDevicePixel = () => {
     const ratio = window.devicePixelRatio || 1;
     document.documentElement.style.setProperty('--device-px', `${1 / ratio}px`);
-    matchMedia(`(resolution: ${ratio}dppx)`)
-        .addEventListener('change', followDevicePixel, { once: true });
+    ratioQuery?.removeEventListener('change', followDevicePixel);
+    ratioQuery = matchMedia(`(resolution: ${ratio}dppx)`);
+    ratioQuery.addEventListener('change', followDevicePixel);
   };
   followDevicePixel();
+  window.addEventListener('resize', followDevicePixel);
 
   const screen = document.getElementById('screen');
   const rows = [];

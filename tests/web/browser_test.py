@@ -18,7 +18,6 @@ Arguments: the page folder (build-web/page), the ct_expected_screens program and
 self-contained file.
 """
 import base64
-import gzip
 import json
 import os
 import re
@@ -31,15 +30,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the report's plot test)
-from devtools import TIMEOUT, Browser, StaticServer  # noqa: E402  (tests/web/devtools.py)
+from devtools import (ROWS, TIMEOUT, Browser, StaticServer, gzipped,  # noqa: E402
+                      wait_for_row_with)  # (tests/web/devtools.py)
 
 DATA_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 EXAMPLES_DIR = os.path.normpath(os.path.join(DATA_DIR, "..", "..", "examples"))
 
 
-# The rows as they stand; none while the page is still loading.
-ROWS = ("Array.from(document.getElementById('screen')?.children ?? [],"
-        " row => row.textContent)")
 # Where the cursor is drawn, [column, row] from 1, or null when it is hidden.
 CURSOR = """(() => {
   const rows = Array.from(document.getElementById('screen').children);
@@ -111,15 +108,6 @@ def check_lit_item(browser, screens, item):
         check(time.monotonic() < deadline,
               f"menu item {item} not lit: row 2 text colours {fg}, backgrounds {bg}")
         time.sleep(0.02)
-
-
-def wait_for_row_with(browser, row, text):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        if text in browser.evaluate(ROWS)[row - 1]:
-            return
-        time.sleep(0.02)
-    wait_for_rows(browser, None, f'row {row} with "{text}"')  # fails, showing the screen
 
 
 def type_text(browser, text):
@@ -610,21 +598,8 @@ def palette_in_a_screenshot(browser, url, screens):
     light grey (#AAAAAA), its letters black; the other items' letters white (#FFFFFF) on
     black (#000000)."""
     title_then_menu(browser, url, screens)
-    # Each cell's box in CSS pixels: the rows' boxes, 80 cells of equal width.
-    box = browser.evaluate("""(() => {
-      const rows = document.getElementById('screen').children;
-      const a = rows[0].getBoundingClientRect(), b = rows[1].getBoundingClientRect();
-      return [a.left, a.top, a.width / 80, b.top - a.top, window.devicePixelRatio];
-    })()""")
-    left, top, width, height, scale = box
-    shot = browser.call("Page.captureScreenshot", format="png")
-    _, _, pixels = png_pixels.decode(base64.b64decode(shot["data"]))
-
-    def cell(col, row):
-        """The pixels inside cell (col, row), a pixel in from each side."""
-        x0, y0 = int((left + (col - 1) * width) * scale) + 1, int((top + (row - 1) * height) * scale) + 1
-        x1, y1 = int((left + col * width) * scale) - 1, int((top + row * height) * scale) - 1
-        return [pixels[y][x] for y in range(y0, y1) for x in range(x0, x1)]
+    shot = Shot(browser, browser.evaluate("window.devicePixelRatio"))
+    cell = shot.cell
 
     def brightest(col, row):
         return max(cell(col, row), key=sum)
@@ -879,7 +854,8 @@ GRID = """(() => {
 
 # A screen of frames and backgrounds, handed to the page as the program hands its screens:
 # a blue window (cells 11..40 of rows 5..12) framed in white, and light grey cells 11..40 of
-# rows 15..18, as a lit menu item stands, everything else blank on black.
+# rows 15..18, as a lit menu item stands, everything else blank on black, with the cursor
+# shown in white at cell (60, 8) (held lit: its blinking is not what is read here).
 FRAMED_FIXTURE = """(() => {
   const cell = (ch, fg, bg) => ch.codePointAt(0) | fg << 21 | bg << 25;
   const cells = new Array(80 * 25).fill(cell(' ', 7, 0));
@@ -892,7 +868,9 @@ FRAMED_FIXTURE = """(() => {
   }
   for (let r = 15; r <= 18; ++r)
     for (let c = 11; c <= 40; ++c) cells[(r - 1) * 80 + c - 1] = cell(' ', 0, 7);
-  window.ctPage.present(cells, 1, 1, false);
+  cells[7 * 80 + 59] = cell(' ', 15, 0);
+  window.ctPage.present(cells, 60, 8, true);
+  document.querySelector('#screen .cursor').style.animation = 'none';
 })()"""
 
 BLACK, BLUE, LIGHT_GREY = (0, 0, 0), (0, 0, 0xAA), (0xAA, 0xAA, 0xAA)
@@ -918,6 +896,11 @@ class Shot:
 
     def y(self, row, part=0.5):
         return int((self.top + (row - 1 + part) * self.height) * self.scale)
+
+    def cell(self, col, row):
+        """The pixels inside cell (col, row), a pixel in from each side."""
+        return [self.pixels[y][x] for y in range(self.y(row, 0) + 1, self.y(row, 1) - 1)
+                for x in range(self.x(col, 0) + 1, self.x(col, 1) - 1)]
 
     def stroke(self, col, row, vertical):
         """The middle of the stroke of the line glyph in cell (col, row): its pixel column
@@ -971,13 +954,27 @@ def check_area(shot, col, top, bottom, colour, where):
     check(not stray, f"{where}: cells ({col}, {top}..{bottom}) show {stray}, not {colour}")
 
 
+def check_cursor(shot, col, row, where):
+    """The cursor in cell (col, row), white on black: an underline at the foot of the cell,
+    from an eighth to a fifth of the row's height (0.15 of the font's size), in the row."""
+    x = shot.x(col)
+    lit = [y for y in range(shot.y(row - 1, 0), shot.y(row + 2, 0))
+           if distance(shot.pixels[y][x], BLACK) > 3 * 0xAA]
+    height = shot.height * shot.scale
+    check(lit and height / 8 <= len(lit) <= height / 5 + 1 and lit[0] >= shot.y(row, 0.7) and
+          lit[-1] <= shot.y(row, 1) and len(lit) == lit[-1] - lit[0] + 1,
+          f"{where}: the cursor lights pixel rows {lit} of cell ({col}, {row}), rows"
+          f" {shot.y(row, 0)}..{shot.y(row, 1)}")
+
+
 def frames_and_backgrounds_without_seams(browser, url, screens):
     """Screenshots read back along frame lines and down coloured areas, at a few window sizes
     and device pixel ratios (a page zoomed, a scaled screen):
     the message "Данные не были введены" in its frame (Решение with no data), the program's
     own screen; then a screen of a framed blue window and a light grey area handed to the
     page. A frame's sides and top have no dim pixel across the cells' and rows' boundaries;
-    a coloured area has no stripe between its rows."""
+    a coloured area has no stripe between its rows; the cursor's underline stands whole at
+    the foot of its cell."""
     title_then_menu(browser, url, screens)
     for _ in range(2):
         browser.key("ArrowRight", code="ArrowRight", key_code=39)
@@ -1003,14 +1000,14 @@ def frames_and_backgrounds_without_seams(browser, url, screens):
             check_frame(shot, 11, 5, 40, 12, BLUE, where)
             check_area(shot, 25, 6, 11, BLUE, where)
             check_area(shot, 25, 15, 18, LIGHT_GREY, where)
+            check_cursor(shot, 60, 8, where)
     finally:
         browser.call("Emulation.clearDeviceMetricsOverride")
 
 
 def page_weight(folder):
     """The bytes of every file of the page, each compressed with gzip as a server sends it."""
-    return sum(len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
-               for name in os.listdir(folder))
+    return sum(gzipped(os.path.join(folder, name))[1] for name in os.listdir(folder))
 
 
 def main(page_folder, expected_screens, single_file):

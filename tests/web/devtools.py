@@ -2,9 +2,11 @@
 
 Shared by the browser roads (browser_test.py) and the page's figures in the benchmark
 (bench/web_bench.py): a server of a folder on a free port of 127.0.0.1 that the caller starts
-and stops itself, and a fresh headless Chromium with a profile of its own and its one page.
+and stops itself, a fresh headless Chromium with a profile of its own and its one page, the
+waits for what the page shows, and the size of a file as a server that compresses sends it.
 """
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -19,6 +21,34 @@ import urllib.request
 import websocket
 
 TIMEOUT = 15  # seconds for anything the page is waited for
+
+# The rows as they stand; none while the page is still loading.
+ROWS = "Array.from(document.getElementById('screen')?.children ?? [], row => row.textContent)"
+
+
+def wait_until(browser, expression, what):
+    """The expression's value once it is true, failing with the screen after TIMEOUT."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        value = browser.evaluate(expression)
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            rows = "\n".join(f"{i + 1:2} |{row}|"
+                             for i, row in enumerate(browser.evaluate(ROWS) or []))
+            raise AssertionError(f"{what}: it did not come; the screen shows\n{rows}")
+        time.sleep(0.005)
+
+
+def wait_for_row_with(browser, row, text):
+    wait_until(browser, f"({ROWS})[{row - 1}]?.includes({text!r})", f'row {row} with "{text}"')
+
+
+def gzipped(path):
+    """The file's bytes, and its bytes compressed with gzip -9."""
+    with open(path, "rb") as file:
+        data = file.read()
+    return len(data), len(gzip.compress(data, 9))
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
