@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "console/fatal_stop.h"
-#include "console/terminal.h"
-#include "console/terminal_signals.h"
+#include "input/fatal_stop.h"
 #include "shell/command_line.h"
 #include "shell/main_program.h"
 #include "shell/shared_state.h"
+#include "terminal/terminal.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console/fatal_stop.h"
+#include "input/fatal_stop.h"
+#include "plot/svg_plot.h"
 #include "report/output_file.h"
 #include "report/report_json.h"
 #include "report/report_options.h"
 #include "report/report_run.h"
-#include "plot/svg_plot.h"
 #include "report/task_file.h"
 #include "report/transcript.h"
 

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/fatal_stop.h"
-#include "console/web_console.h"
+#include "input/fatal_stop.h"
 #include "plot/svg_plot.h"
 #include "quality/quality_criterion.h"
 #include "shell/command_line.h"
 #include "shell/main_program.h"
 #include "shell/shared_state.h"
+#include "web/web_console.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/texts.h"
+#include "texts/texts.h"
 
 namespace ct::test {
 

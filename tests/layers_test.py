@@ -41,11 +41,15 @@ def main(layers_file, src):
     # A file belongs to the layer that lists it; a header to the layer of its source file,
     # or, with no source of its own, to the layer named by its folder.
     owner = {}
+    faults = []
     for name, files in sources.items():
         for f in files:
+            # One folder per library and one library per folder: a file sits in the folder
+            # of the layer that builds it.
+            if pathlib.PurePosixPath(f).parts[0] != name:
+                faults.append(f"{f}: built by layer {name}, whose folder is {name}/")
             owner[f] = name
             owner[str(pathlib.PurePosixPath(f).with_suffix(".h"))] = name
-    faults = []
     for path in sorted(src.glob("*/*")):
         rel = path.relative_to(src).as_posix()
         if path.suffix not in (".cpp", ".h"):

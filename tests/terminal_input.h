@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 namespace ct::test {
 

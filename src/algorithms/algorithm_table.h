@@ -16,8 +16,8 @@
 #include "algorithms/spectrum.h"
 #include "algorithms/threshold.h"
 #include "console/console.h"
-#include "console/texts.h"
 #include "measures/types.h"
+#include "texts/texts.h"
 
 namespace ct {
 

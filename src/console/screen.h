@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/texts.h"
 #include "measures/types.h"
+#include "texts/texts.h"
 
 namespace ct {
 

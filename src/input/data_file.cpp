@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/fatal_stop.h"
 #include "console/utf8.h"
+#include "input/fatal_stop.h"
 #include "input/number_reader.h"
 
 namespace ct {

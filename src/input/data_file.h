@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "console/texts.h"
 #include "measures/types.h"
+#include "texts/texts.h"
 
 namespace ct {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "algorithms/algorithm_table.h"
-#include "console/texts.h"
 #include "measures/types.h"
 #include "quality/quality_criterion.h"
+#include "texts/texts.h"
 
 namespace ct {
 

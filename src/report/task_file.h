@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/texts.h"
 #include "measures/types.h"
+#include "texts/texts.h"
 
 namespace ct {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/texts.h"
+#include "texts/texts.h"
 
 namespace ct {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "console/texts.h"
 #include "e2e/vterm_terminal.h"
+#include "texts/texts.h"
 
 namespace ct::e2e {
 

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "console/fatal_stop.h"
 #include "console/keys.h"
 #include "console/scripted_console.h"
 #include "console/utf8.h"
 #include "input/data_file_loader.h"
+#include "input/fatal_stop.h"
 #include "input/number_reader.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <optional>
 
-#include "console/fatal_stop.h"
 #include "console/scripted_console.h"
+#include "input/fatal_stop.h"
 #include "screen_test_util.h"
 
 namespace ct {

@@ -9,7 +9,7 @@
 
 #include "algorithms/algorithm_table.h"
 #include "console/console.h"
-#include "console/fatal_stop.h"
+#include "input/fatal_stop.h"
 #include "monkey/monkey_files.h"
 #include "shell/shared_state.h"
 

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "comma_locale.h"
-#include "console/fatal_stop.h"
+#include "input/fatal_stop.h"
 #include "monkey/monkey_console.h"
 #include "monkey/shrink.h"
 #include "shell/main_program.h"

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "console/fatal_stop.h"
 #include "console/keys.h"
 #include "console/scripted_console.h"
-#include "console/texts.h"
+#include "input/fatal_stop.h"
 #include "input/number_reader.h"
 #include "monkey/invariant_checker.h"
 #include "monkey/monkey_files.h"
 #include "monkey/monkey_keys.h"
 #include "monkey/monkey_run.h"
 #include "monkey/shrink.h"
+#include "texts/texts.h"
 
 namespace ct::monkey {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "console/scripted_console.h"
-#include "console/terminal_cell.h"
 #include "console/utf8.h"
 #include "screen_test_util.h"
 #include "shell/main_program.h"
 #include "shell/shared_state.h"
+#include "terminal/terminal_cell.h"
 
 namespace ct {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 namespace {
 

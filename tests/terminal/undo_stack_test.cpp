@@ -1,4 +1,4 @@
-#include "console/undo_stack.h"
+#include "terminal/undo_stack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Russian edition of the book of texts.
 #pragma once
 
-#include "console/texts.h"
+#include "texts/texts.h"
 
 namespace ct {
 

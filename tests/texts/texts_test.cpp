@@ -1,4 +1,4 @@
-#include "console/texts.h"
+#include "texts/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "console/texts.h"
+#include "texts/texts.h"
 
-#include "console/texts_en.h"
-#include "console/texts_ru.h"
+#include "texts/texts_en.h"
+#include "texts/texts_ru.h"
 
 namespace ct {
 

@@ -1,5 +1,5 @@
 // The Russian texts, as the screens show them, blanks included.
-#include "console/texts_ru.h"
+#include "texts/texts_ru.h"
 
 namespace ct {
 

@@ -2,7 +2,7 @@
 // (the count prompts, the labels of the figures, the file name's prompt), the English text has
 // its length, blanks making up the difference, so that no figure moves; the framed messages
 // keep the Russian length and are centred in the frame by their blanks.
-#include "console/texts_en.h"
+#include "texts/texts_en.h"
 
 namespace ct {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "console/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 namespace ct {
 

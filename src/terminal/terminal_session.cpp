@@ -12,7 +12,7 @@
 #include <exception>
 #include <string>
 
-#include "console/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 namespace ct {
 

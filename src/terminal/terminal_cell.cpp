@@ -1,4 +1,4 @@
-#include "console/terminal_cell.h"
+#include "terminal/terminal_cell.h"
 
 #include <algorithm>
 

@@ -12,12 +12,12 @@
 
 // Project headers come before curses: term.h defines macros named like ordinary words.
 #include "console/screen_primitives.h"
-#include "console/terminal.h"
-#include "console/terminal_cell.h"
-#include "console/terminal_keys.h"
-#include "console/terminal_signals.h"
-#include "console/undo_stack.h"
 #include "console/utf8.h"
+#include "terminal/terminal.h"
+#include "terminal/terminal_cell.h"
+#include "terminal/terminal_keys.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/undo_stack.h"
 
 // clang-format off
 #include <curses.h>
