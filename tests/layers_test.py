@@ -5,8 +5,12 @@ no linker sees: an include of a header with no code of its own (the task state, 
 codes), an include that is never called, curses outside the terminal backend and emscripten
 outside the web backend (each built only by its own build).
 
+It also holds the README's table of the libraries (the rows of its section "The code": a
+library's name and the libraries it links) to the same graph, so that the front door never
+describes another house than the one the build makes.
+
 Arguments: the layers file the configure step writes (one line per layer: its name, the
-layers it links, its sources) and the src/ folder.
+layers it links, its sources), the src/ folder and the README.
 """
 import pathlib
 import re
@@ -17,7 +21,36 @@ CURSES = re.compile(r"^(n?cursesw?/|n?curses\.h$|term\.h$|curses\.h$)")
 EMSCRIPTEN = re.compile(r"^emscripten(/|\.h$)")
 
 
-def main(layers_file, src):
+TABLE_ROW = re.compile(r"^\|\s*`([a-z_]+)`\s*\|[^|]*\|([^|]*)\|\s*$")
+
+
+def readme_faults(readme, links):
+    """The README's table of libraries against the layers the build makes."""
+    text = pathlib.Path(readme).read_text(encoding="utf-8")
+    section = text.split("\n## The code\n", 1)
+    if len(section) < 2:
+        return [f"{readme}: no section \"The code\" with the table of the libraries"]
+    body = section[1].split("\n## ", 1)[0]
+    described = {}
+    for line in body.splitlines():
+        row = TABLE_ROW.match(line)
+        if row:
+            deps = row.group(2).strip()
+            described[row.group(1)] = set() if deps == "-" else {
+                d.strip() for d in deps.split(",")}
+    faults = []
+    for name in sorted(set(links) | set(described)):
+        if name not in described:
+            faults.append(f"README: the library {name} is missing from the table")
+        elif name not in links:
+            faults.append(f"README: the table names a library {name} that the build lacks")
+        elif described[name] != set(links[name]):
+            faults.append(f"README: {name} links {', '.join(sorted(links[name])) or '-'}, "
+                          f"the table says {', '.join(sorted(described[name])) or '-'}")
+    return faults
+
+
+def main(layers_file, src, readme):
     src = pathlib.Path(src)
     links = {}
     sources = {}
@@ -84,6 +117,7 @@ def main(layers_file, src):
                 faults.append(f"{rel} ({layer}): includes \"{target}\" of {target_layer}, "
                               f"which {layer} does not link")
 
+    faults += readme_faults(readme, links)
     for fault in faults:
         print(fault)
     checked = len(owner)
