@@ -34,7 +34,7 @@ NUMBERS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seve
            "eight": 8, "nine": 9, "ten": 10}
 COUNTED = re.compile(r"\b(" + "|".join(NUMBERS) + r"|\d+)\s+(algorithms|languages|editions)\b",
                      re.IGNORECASE)
-WORD = re.compile(r"[A-Za-z][A-Za-z-]*")
+WORD = re.compile(r"(?<!\w)[A-Za-z][A-Za-z-]*(?!\w)")  # not "de" of de_DE.UTF-8
 SEPARATOR = re.compile(r"^\s*(\||,|/|or|and|, or|, and|or in|, in|and in)\s*$")
 README_LINES = {"languages": "Languages (--lang):", "algorithms": "Algorithms (--algorithm):"}
 
@@ -221,6 +221,8 @@ class Lists(unittest.TestCase):
         self.assertEqual(stale_runs("en. A: ru", kinds), [])  # not a list
         self.assertEqual(len(wrong_counts("two editions, one of two algorithms", kinds)), 1)
         self.assertEqual(len(partly_named("All screen texts are Russian.", kinds)), 1)
+        # A locale's name names no language: de_DE.UTF-8 is not German.
+        self.assertEqual(len(partly_named("Russian, English; LC_ALL=de_DE.UTF-8", kinds)), 1)
         data = {"languages": [{"code": "ru", "name": "Russian"}, {"code": "en", "name": "English"}],
                 "algorithms": [{"name": "a"}, {"name": "b"}]}
         good = "- Languages (`--lang`): `ru` (Russian), `en` (English)\nAlgorithms (--algorithm): a, b."
