@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         ct::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (args.request) {
       case ct::ProgramRequest::kHelp:
-        std::printf("%s\n\n%s", ct::kProgramUsage, ct::kProgramHelp);
+        std::printf("%s\n\n%s", ct::kProgramUsage.c_str(), ct::kProgramHelp.c_str());
         return 0;
       case ct::ProgramRequest::kVersion:
         std::printf("cluster-tutor %s\n", CT_VERSION);
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     ct::SharedState state;
     return ct::RunMainProgram(con, state);
   } catch (const ct::ArgumentRefused& e) {
-    std::fprintf(stderr, "cluster-tutor: %s\n%s\n", e.message.c_str(), ct::kProgramUsage);
+    std::fprintf(stderr, "cluster-tutor: %s\n%s\n", e.message.c_str(), ct::kProgramUsage.c_str());
     return kUsageStatus;
   } catch (const ct::TerminalUnavailable& e) {
     std::fprintf(stderr, "cluster-tutor: %s\n", e.what());

@@ -89,11 +89,11 @@ std::string Where(const TextBook& texts, Text failure, const std::string& name, 
 
 }  // namespace
 
-void ReadDataValues(const TextBook& texts, DataFile& file, const std::string& name, int n, int m,
+void ReadDataValues(const TextBook& texts, DataFile& file, const std::string& name, int N, int M,
                     FeatureTable& table) {
   NumberReader reader([&file] { return file.NextByte(); });
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= m; ++j) {
+  for (int i = 1; i <= N; ++i) {
+    for (int j = 1; j <= M; ++j) {
       const NumberRead read = reader.Read();
       if (read.outcome == ReadOutcome::kNumber) {
         table[i][j] = read.value;

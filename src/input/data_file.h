@@ -46,7 +46,7 @@ class DataFile {
 // `name`, 0 after the end of the text, then closes it. A value that is not a number, or one
 // outside the range of a Real, throws FatalStop with kInvalidNumericFormat; a failed read or
 // close throws FatalStop with kReadFailure. Each message names the file and the position.
-void ReadDataValues(const TextBook& texts, DataFile& file, const std::string& name, int n, int m,
+void ReadDataValues(const TextBook& texts, DataFile& file, const std::string& name, int N, int M,
                     FeatureTable& table);
 
 }  // namespace ct

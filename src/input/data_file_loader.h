@@ -13,6 +13,6 @@ namespace ct {
 // file while it is read throws FatalStop with kReadFailure. Cells after the end of the text
 // become 0. Between the chunks of the read the console keeps responsive, and what it throws
 // then (ConsoleClosed, on a stop signal) ends the read.
-void LoadDataFile(Console& con, int n, int m, FeatureTable& table);
+void LoadDataFile(Console& con, int N, int M, FeatureTable& table);
 
 }  // namespace ct

@@ -10,16 +10,35 @@ namespace ct {
 namespace {
 
 constexpr std::size_t kMaxCellText = 10;
-// Where the title and the column heading begin, on rows 1 and 2.
+// The title on row 1 and the column heading on row 2, each from its column; the row heading
+// down column 1, one letter a row from row 6; the end hint at the start of row 24.
 constexpr int kTitleColumn = 4;
+constexpr int kTitleRow = 1;
 constexpr int kColumnHeadingColumn = 10;
+constexpr int kColumnHeadingRow = 2;
+constexpr int kRowHeadingColumn = 1;
+constexpr int kRowHeadingTop = 6;
+constexpr int kEndHintColumn = 1;
+constexpr int kEndHintRow = 24;
+// The grid from column 3: the top rule on row 3, the feature numbers on row 4, then for each
+// object a rule and a row of cells. A column of the grid is 8 wide (7 and its bar), a row 2
+// high (the rule above and the cells).
+constexpr int kGridColumn = 3;
+constexpr int kTopRuleRow = 3;
+constexpr int kFeatureNumberRow = 4;
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 2;
+// A value is shown in the 4:2 form; the numbers of the features and objects 2 wide.
+constexpr int kValueWidth = 4;
+constexpr int kValueDecimals = 2;
+constexpr int kNumberWidth = 2;
 
 // Where the texts of a cell begin: after the bar of its column and one blank.
 int CellColumn(int feature) {
-  return 8 * feature + 4;
+  return kCellWidth * feature + kGridColumn + 1;
 }
 int CellRow(int object) {
-  return 2 * object + 4;
+  return kCellHeight * object + kFeatureNumberRow;
 }
 
 std::string Repeated(std::string_view piece, int times) {
@@ -32,7 +51,7 @@ std::string Repeated(std::string_view piece, int times) {
 // characters a cell can keep.
 std::string CellText(Real value) {
   if (value == 0) return "0";
-  std::string text = FixedForm(value, 4, 2).substr(0, kMaxCellText);
+  std::string text = FixedForm(value, kValueWidth, kValueDecimals).substr(0, kMaxCellText);
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }
@@ -47,16 +66,16 @@ Real CellValue(std::string_view text) {
 
 // A key may have moved the current cell off the grid: past the last object it goes on in the
 // next feature, past the last feature in the next object, past the last cell to the first.
-void CorrectCell(int n, int m, int& k, int& l) {
-  if (k > n) {
+void CorrectCell(int N, int M, int& k, int& l) {
+  if (k > N) {
     k = 1;
     ++l;
   }
-  if (l > m) {
+  if (l > M) {
     l = 1;
     ++k;
   }
-  if (k > n || l > m) {
+  if (k > N || l > M) {
     k = 1;
     l = 1;
   }
@@ -83,37 +102,36 @@ bool IsCellCharacter(int key) {
 
 }  // namespace
 
-void DrawFeatureGrid(Console& con, int n, int m, std::string_view title,
+void DrawFeatureGrid(Console& con, int N, int M, std::string_view title,
                      std::string_view column_heading, std::string_view row_heading) {
   con.ClearWindow();
-  con.MoveCursor(kTitleColumn, 1);
+  con.MoveCursor(kTitleColumn, kTitleRow);
   con.Write(title);
-  con.MoveCursor(kColumnHeadingColumn, 2);
+  con.MoveCursor(kColumnHeadingColumn, kColumnHeadingRow);
   con.Write(column_heading);
-  // The row heading stands down column 1, one letter a row from row 6.
-  int row = 6;
+  int row = kRowHeadingTop;
   for (char32_t letter : DecodeUtf8(row_heading)) {
-    con.MoveCursor(1, row++);
+    con.MoveCursor(kRowHeadingColumn, row++);
     con.Write(letter);
   }
 
-  con.MoveCursor(3, 3);
-  con.Write(Repeated("───────┬", m) + "───────");
-  con.MoveCursor(3, 4);
+  con.MoveCursor(kGridColumn, kTopRuleRow);
+  con.Write(Repeated("───────┬", M) + "───────");
+  con.MoveCursor(kGridColumn, kFeatureNumberRow);
   con.Write("       │");
-  for (int j = 1; j < m; ++j) con.Write("  " + IntForm(j, 2) + "   │");
-  con.Write("  " + IntForm(m, 2));
-  for (int i = 1; i <= n; ++i) {
-    con.MoveCursor(3, 2 * i + 3);
-    con.Write(Repeated("───────┼", m) + "───────");
-    con.MoveCursor(3, 2 * i + 4);
-    con.Write("  " + IntForm(i, 2) + "   │" + Repeated("       │", m - 1));
+  for (int j = 1; j < M; ++j) con.Write("  " + IntForm(j, kNumberWidth) + "   │");
+  con.Write("  " + IntForm(M, kNumberWidth));
+  for (int i = 1; i <= N; ++i) {
+    con.MoveCursor(kGridColumn, CellRow(i) - 1);
+    con.Write(Repeated("───────┼", M) + "───────");
+    con.MoveCursor(kGridColumn, CellRow(i));
+    con.Write("  " + IntForm(i, kNumberWidth) + "   │" + Repeated("       │", M - 1));
   }
 }
 
 void ShowFeatureValue(Console& con, Real value, int i, int j) {
   con.MoveCursor(CellColumn(j), CellRow(i));
-  con.WriteFixed(value, 4, 2);
+  con.WriteFixed(value, kValueWidth, kValueDecimals);
   con.EndLine();
 }
 
@@ -187,31 +205,31 @@ void EditCell(Console& con, int& k, int& l, std::string& text, bool& done) {
   }
 }
 
-void EditFeatureTable(Console& con, int n, int m, FeatureTable& table) {
-  OneBased<OneBased<std::string, kMaxFeatures>, kMaxObjects> texts;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= m; ++j) texts[i][j] = CellText(table[i][j]);
+void EditFeatureTable(Console& con, int N, int M, FeatureTable& table) {
+  OneBased<OneBased<std::string, kMaxFeatures>, kMaxObjects> cell_texts;
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= M; ++j) cell_texts[i][j] = CellText(table[i][j]);
 
-  const TextBook& book = con.Texts();
-  DrawFeatureGrid(con, n, m, book[Text::kEditorTitle], book[Text::kEditorColumnHeading],
-                  book[Text::kEditorRowHeading]);
-  con.MoveCursor(1, 24);
-  con.Write(book[Text::kEditorEndHint]);
+  const TextBook& texts = con.Texts();
+  DrawFeatureGrid(con, N, M, texts[Text::kEditorTitle], texts[Text::kEditorColumnHeading],
+                  texts[Text::kEditorRowHeading]);
+  con.MoveCursor(kEndHintColumn, kEndHintRow);
+  con.Write(texts[Text::kEditorEndHint]);
   // A cell holding 0 stays blank although its text is "0".
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= m; ++j)
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= M; ++j)
       if (table[i][j] != 0) ShowFeatureValue(con, table[i][j], i, j);
 
   int k = 1;
   int l = 1;
   bool done = false;
   while (!done) {
-    CorrectCell(n, m, k, l);
-    EditCell(con, k, l, texts[k][l], done);
+    CorrectCell(N, M, k, l);
+    EditCell(con, k, l, cell_texts[k][l], done);
   }
 
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= m; ++j) table[i][j] = CellValue(texts[i][j]);
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= M; ++j) table[i][j] = CellValue(cell_texts[i][j]);
 }
 
 }  // namespace ct

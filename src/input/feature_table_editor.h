@@ -14,10 +14,10 @@ namespace ct {
 // Opens on object 1, feature 1 and returns after Esc, when rows 1..n, columns 1..m of the
 // table hold the values of the cell texts (0 for an empty text or one that is not a number).
 // Nothing else of the table is written, and the screen is left as it is.
-void EditFeatureTable(Console& con, int n, int m, FeatureTable& table);
+void EditFeatureTable(Console& con, int N, int M, FeatureTable& table);
 
 // Clears the screen and draws the grid for n objects and m features with its headings.
-void DrawFeatureGrid(Console& con, int n, int m, std::string_view title,
+void DrawFeatureGrid(Console& con, int N, int M, std::string_view title,
                      std::string_view column_heading, std::string_view row_heading);
 
 // Writes the value in the 4:2 form where the cell of object i, feature j begins.

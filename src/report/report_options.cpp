@@ -14,13 +14,12 @@ namespace {
 
 // The report names of kAlgorithms between `between`, the last two between `last`.
 std::string AlgorithmNames(std::string_view between, std::string_view last) {
-  std::string names;
-  for (int number = 1; number <= kAlgorithmCount; ++number) {
-    if (number > 1) names += number == kAlgorithmCount ? last : between;
-    names += AlgorithmAt(number).report_name;
-  }
-  return names;
+  std::vector<std::string_view> names;
+  for (const AlgorithmEntry& entry : kAlgorithms) names.push_back(entry.report_name);
+  return JoinedList(names, between, last);
 }
+
+constexpr Language kDefaultLanguage = ReportOptions{}.language;
 
 }  // namespace
 
@@ -29,7 +28,8 @@ const std::string kReportUsage =
     "--algorithm " +
     AlgorithmNames("|", "|") +
     " [--prototypes 1,3,...] "
-    "[--format text|json] [--plot OUT.svg] [--axes 1,2] [--lang ru|en]";
+    "[--format text|json] [--plot OUT.svg] [--axes 1,2] [--lang " +
+    LanguageCodes("|", "|") + "]";
 
 const std::string kReportHelp =
     "Runs one classification of the task in FILE as cluster-tutor shows it, and\n"
@@ -46,10 +46,13 @@ const std::string kReportHelp =
     "                      e.g. 1,3: 2..N objects, each 1..N, one for each class\n"
     "  --format text|json  what standard output gets; text by default\n"
     "  --plot OUT.svg      also write a scatter plot of the partition to OUT.svg\n"
-    "  --axes X,Y          the two features the plot shows; 1,2 by default\n"
-    "  --lang ru|en        the language of the text, the plot's labels and the\n"
-    "                      data file's error lines; ru by default, whatever the\n"
-    "                      locale; the JSON is the same in both\n"
+    "  --axes X,Y          the two features the plot shows; 1,2 by default\n" +
+    OptionLine("  --lang " + LanguageCodes("|", "|"), 22,
+               "the language of the text, the plot's labels and the\n") +
+    "                      data file's error lines; " +
+    std::string(LanguageCode(kDefaultLanguage)) +
+    " by default, whatever the\n"
+    "                      locale; the JSON is the same in every language\n"
     "  --help, --version   this text; the version\n"
     "\n"
     "Exit status: 0 done; 2 a bad argument or a FILE that cannot be opened; 106 a\n"
@@ -224,7 +227,8 @@ ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOpt
   }
   if (seen.lang) {
     const std::optional<Language> language = LanguageOfCode(*seen.lang);
-    if (!language) Refuse("--lang must be ru or en, not " + Quoted(*seen.lang));
+    if (!language)
+      Refuse("--lang must be " + LanguageCodes(", ", " or ") + ", not " + Quoted(*seen.lang));
     options.language = *language;
   }
   return ReportRequest::kReport;

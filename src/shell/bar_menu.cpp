@@ -9,40 +9,55 @@
 
 namespace ct {
 
+namespace {
+
+// The frame runs across the screen from column 2 to column 79, one row above and below the
+// items; the items are spread over its 78 columns and begin kItemsOffset columns in, plus
+// half the gap.
+constexpr int kFrameLeft = 2;
+constexpr int kFrameRight = 79;
+constexpr int kSpreadWidth = 78;
+constexpr int kItemsOffset = 5;
+
+}  // namespace
+
 int BarMenu(Console& con, int row, int count, const MenuItems& items, int current) {
   SetCursorVisible(con, false);
-  std::u32string text[5];
+  std::array<std::u32string, kMenuCapacity> text;
   int total = 0;
   for (int i = 0; i < count; ++i) {
-    text[i] = MenuItemText(items[static_cast<std::size_t>(i)]);
-    total += static_cast<int>(text[i].size());
+    const auto at = static_cast<std::size_t>(i);
+    text[at] = MenuItemText(items[at]);
+    total += static_cast<int>(text[at].size());
   }
   // Items too long to leave any space between them start at the gap of zero rather than
   // further left.
-  int gap = static_cast<int>(std::lround(static_cast<double>(78 - total) / count)) - 1;
+  int gap = static_cast<int>(std::lround(static_cast<double>(kSpreadWidth - total) / count)) - 1;
   if (gap < 0) gap = 0;
 
   WriteMenuHint(con, U'→', U'←');
-  DrawFrame(con, 2, row - 1, 79, row + 1);
+  DrawFrame(con, kFrameLeft, row - 1, kFrameRight, row + 1);
 
-  const int start = static_cast<int>(std::lround(gap / 2.0)) + 5;
+  const int start = static_cast<int>(std::lround(gap / 2.0)) + kItemsOffset;
   con.MoveCursor(start, row);
-  int column[5] = {};
+  std::array<int, kMenuCapacity> column{};
   for (int i = 1; i <= count; ++i) {
     if (i == current) {
       SetColors(con, kBlack, kWhite);
     } else {
       SetColors(con, kWhite, kBlack);
     }
-    column[i - 1] = con.CursorColumn();
-    WriteMenuText(con, text[i - 1]);
+    const auto at = static_cast<std::size_t>(i - 1);
+    column[at] = con.CursorColumn();
+    WriteMenuText(con, text[at]);
     SetColors(con, kWhite, kBlack);
   }
 
   auto rewrite = [&](int item, int fg, int bg) {
-    con.MoveCursor(column[item - 1], row);
+    const auto at = static_cast<std::size_t>(item - 1);
+    con.MoveCursor(column[at], row);
     SetColors(con, fg, bg);
-    WriteMenuText(con, text[item - 1]);
+    WriteMenuText(con, text[at]);
   };
 
   int selected = current;
@@ -59,7 +74,7 @@ int BarMenu(Console& con, int row, int count, const MenuItems& items, int curren
     } else if (scan == kScanLeft) {
       rewrite(selected, kWhite, kBlack);
       selected = selected == 1 ? count : selected - 1;
-      con.MoveCursor(column[selected - 1], row);
+      con.MoveCursor(column[static_cast<std::size_t>(selected - 1)], row);
       Beep(con);
       rewrite(selected, kBlack, kWhite);
     }

@@ -2,24 +2,46 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "console/utf8.h"
 
 namespace ct {
 
-const char* const kProgramUsage = "usage: cluster-tutor [--lang ru|en] [--help | --version]";
+namespace {
 
-const char* const kProgramHelp =
+// The languages in English, "in Russian or in English", for the help's first sentence.
+std::string LanguagesInWords() {
+  std::vector<std::string> phrases;
+  for (Language language : kLanguages)
+    phrases.push_back("in " + std::string(TextsOf(language).Name()));
+  const std::vector<std::string_view> items(phrases.begin(), phrases.end());
+  return JoinedList(items, ", ", " or ");
+}
+
+constexpr Language kDefaultLanguage = ProgramArguments{}.language;
+
+}  // namespace
+
+const std::string kProgramUsage =
+    "usage: cluster-tutor [--lang " + LanguageCodes("|", "|") + "] [--help | --version]";
+
+const std::string kProgramHelp =
     "Teaches classification without a teacher (cluster analysis) on a full-screen\n"
-    "80 x 25 colour text screen, in Russian or in English: a task of 2..50 objects\n"
+    "80 x 25 colour text screen, " +
+    LanguagesInWords() +
+    ": a task of 2..50 objects\n"
     "and 2..25 features, read from a text file or typed into a table, is divided\n"
-    "into classes step by step by the threshold, maximin, K-means or Spectrum\n"
-    "algorithm, and the partition is assessed. It needs a UTF-8 terminal of at\n"
-    "least 80 x 25; `man cluster-tutor` gives the keys, the data file format and\n"
-    "where the example tasks are.\n"
-    "\n"
-    "  --lang ru|en  the language of the screens and of the data file's error\n"
-    "                lines: ru (Russian) by default, whatever the locale\n"
+    "into classes step by step by one of the algorithms of its menu, and the\n"
+    "partition is assessed. It needs a UTF-8 terminal of at least 80 x 25;\n"
+    "`man cluster-tutor` gives the keys, the data file format and where the\n"
+    "example tasks are.\n"
+    "\n" +
+    OptionLine("  --lang " + LanguageCodes("|", "|"), 16,
+               "the language of the screens and of the data file's error\n") +
+    "                lines: " + std::string(LanguageCode(kDefaultLanguage)) + " (" +
+    std::string(TextsOf(kDefaultLanguage).Name()) +
+    ") by default, whatever the locale\n"
     "  --help, -h    this text\n"
     "  --version     the version\n"
     "\n"
@@ -48,7 +70,8 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& args) {
       const std::string code = arg == "--lang" ? args[++at] : arg.substr(7);
       const std::optional<Language> language = LanguageOfCode(code);
       if (!language)
-        throw ArgumentRefused{"--lang must be ru or en, not '" + Printable(code) + "'"};
+        throw ArgumentRefused{"--lang must be " + LanguageCodes(", ", " or ") + ", not '" +
+                              Printable(code) + "'"};
       parsed.language = *language;
       language_given = true;
       continue;

@@ -29,8 +29,9 @@ struct ArgumentRefused {
 // end the reading where they stand, as in cluster-tutor-report.
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& args);
 
-// The synopsis, and the whole text that --help prints after it.
-extern const char* const kProgramUsage;
-extern const char* const kProgramHelp;
+// The synopsis, and the whole text that --help prints after it; both list the languages of
+// kLanguages.
+extern const std::string kProgramUsage;
+extern const std::string kProgramHelp;
 
 }  // namespace ct

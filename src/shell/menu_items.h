@@ -8,6 +8,12 @@
 
 namespace ct {
 
+// The main menu's row, and where the algorithm menu pops up over it: its items from column
+// 20, its frame's top side on row 4.
+constexpr int kMainMenuRow = 2;
+constexpr int kAlgorithmMenuColumn = 20;
+constexpr int kAlgorithmMenuRow = 4;
+
 void RunNewTask(Console& con, SharedState& state);  // Text::kMenuNewTask
 void RunData(Console& con, SharedState& state);     // Text::kMenuData
 // Text::kMenuSolution, TaskState 1 or 2; tells events.classified of a classification.

@@ -16,7 +16,7 @@ void WriteMenuText(Console& con, const std::u32string& text) {
 
 void WriteMenuHint(Console& con, char32_t forward, char32_t back) {
   const TextBook& texts = con.Texts();
-  con.MoveCursor(14, 24);
+  con.MoveCursor(kMenuHintColumn, kMenuHintRow);
   con.Write(texts[Text::kMenuHintBefore]);
   con.Write(forward);
   con.Write(texts[Text::kMenuHintBetween]);

@@ -11,6 +11,10 @@ namespace ct {
 
 constexpr std::size_t kMaxItemLength = 22;
 
+// Where the hint line of either menu begins; the main program erases it from there.
+constexpr int kMenuHintColumn = 14;
+constexpr int kMenuHintRow = 24;
+
 std::u32string MenuItemText(std::string_view item);
 void WriteMenuText(Console& con, const std::u32string& text);
 // The hint at column 14 of row 24: kMenuHintBefore, the forward arrow, kMenuHintBetween,

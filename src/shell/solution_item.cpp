@@ -24,7 +24,8 @@ MenuItems AlgorithmMenu(const TextBook& texts) {
 }  // namespace
 
 void RunSolution(Console& con, SharedState& state, const ProgramEvents& events) {
-  const int choice = WindowMenu(con, 20, 4, kAlgorithmCount, AlgorithmMenu(con.Texts()));
+  const int choice = WindowMenu(con, kAlgorithmMenuColumn, kAlgorithmMenuRow, kAlgorithmCount,
+                                AlgorithmMenu(con.Texts()));
   SetColors(con, kWhite, kBlack);
   if (choice < 1 || choice > kAlgorithmCount) return;  // Esc: back with nothing changed
   // Left by Esc at a K-means prompt nothing was classified: the last partition and the task

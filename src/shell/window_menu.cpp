@@ -1,6 +1,7 @@
 #include "shell/window_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "console/keys.h"
@@ -9,25 +10,38 @@
 
 namespace ct {
 
+namespace {
+
+// The way back to the main menu stands on row 23 from column 24, above the hint line; Esc
+// erases it with 34 blanks.
+constexpr int kEscHintColumn = 24;
+constexpr int kEscHintRow = 23;
+constexpr int kEscHintErased = 34;
+// Once Esc has left the menu the text window keeps to the rows above the last.
+constexpr int kWindowBottomAfterEsc = Console::kHeight - 1;
+
+}  // namespace
+
 int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
   SetCursorVisible(con, false);
-  std::u32string text[5];
+  std::array<std::u32string, kMenuCapacity> text;
   int width = 0;
   for (int i = 1; i <= count; ++i) {
-    text[i - 1] = MenuItemText(items[static_cast<std::size_t>(i - 1)]);
-    width = std::max(width, static_cast<int>(text[i - 1].size()));
+    const auto at = static_cast<std::size_t>(i - 1);
+    text[at] = MenuItemText(items[at]);
+    width = std::max(width, static_cast<int>(text[at].size()));
   }
   DrawFrame(con, x - 1, y, x + width, y + count + 1);
 
   WriteMenuHint(con, U'↓', U'↑');
-  con.MoveCursor(24, 23);
+  con.MoveCursor(kEscHintColumn, kEscHintRow);
   con.Write(con.Texts()[Text::kWindowMenuEscHint]);
 
   // An item shorter than the frame leaves the rest of its row as it was.
   auto write_item = [&](int item, int fg, int bg) {
     SetColors(con, fg, bg);
     con.MoveCursor(x, y + item);
-    WriteMenuText(con, text[item - 1]);
+    WriteMenuText(con, text[static_cast<std::size_t>(item - 1)]);
   };
   for (int i = 1; i <= count; ++i) {
     if (i == 1) {
@@ -47,10 +61,10 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
       con.ClearWindow();
       // The main menu's screen keeps this window: its later clears and scrolling leave
       // row 25 alone.
-      con.SetWindow(1, 1, Console::kWidth, 24);
+      con.SetWindow(1, 1, Console::kWidth, kWindowBottomAfterEsc);
       selected = 0;
-      con.MoveCursor(24, 23);
-      con.Write(std::string(34, ' '));
+      con.MoveCursor(kEscHintColumn, kEscHintRow);
+      con.Write(std::string(kEscHintErased, ' '));
       break;
     }
     if (key != kExtended) continue;

@@ -6,16 +6,31 @@
 // it and the text has no blanks to do so.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ct {
 
-enum class Language { kRussian, kEnglish };
+// One language for each book, in the order of the table of books (texts.cpp), which is
+// checked to hold one book for each at compile time. A book names its own language on the
+// command line, so a book added to the table is taken by --lang, and listed by the usage
+// lines and help texts, without a change to either program's options.
+enum class Language {
+  kRussian,
+  kEnglish,
+  kCount  // not a language: the number of languages
+};
+inline constexpr std::size_t kLanguageCount = static_cast<std::size_t>(Language::kCount);
 // Every language that has a book, so that a check of the books reaches each one.
-inline constexpr Language kLanguages[] = {Language::kRussian, Language::kEnglish};
+inline constexpr std::array<Language, kLanguageCount> kLanguages = [] {
+  std::array<Language, kLanguageCount> languages{};
+  for (std::size_t k = 0; k < kLanguageCount; ++k) languages[k] = static_cast<Language>(k);
+  return languages;
+}();
 
 // The names of the texts, grouped by the screen that shows them. Pieces that a screen
 // writes around a number or a name are named for where they stand ("...Before",
@@ -166,16 +181,23 @@ constexpr bool NamesEveryTextInOrder(std::span<const TextEntry> entries) {
   return true;
 }
 
-// One language's texts.
+// One language's texts, with the language's name on the command line ("ru") and in English
+// ("Russian"), as the usage lines and help texts write it.
 class TextBook {
  public:
-  constexpr explicit TextBook(std::span<const TextEntry> entries) : entries_(entries) {}
+  constexpr TextBook(std::string_view code, std::string_view name,
+                     std::span<const TextEntry> entries)
+      : code_(code), name_(name), entries_(entries) {}
   std::string_view operator[](Text name) const {
     return entries_[static_cast<std::size_t>(name)].text;
   }
   std::span<const TextEntry> Entries() const { return entries_; }
+  std::string_view Code() const { return code_; }
+  std::string_view Name() const { return name_; }
 
  private:
+  std::string_view code_;
+  std::string_view name_;
   std::span<const TextEntry> entries_;
 };
 
@@ -186,5 +208,15 @@ const TextBook& TextsOf(Language language);
 // language a name stands for; nothing for a name of none.
 std::string_view LanguageCode(Language language);
 std::optional<Language> LanguageOfCode(std::string_view code);
+
+// A list as the usage lines and help texts write it: the items with `between` between them
+// and `last` before the last one ("ru, en or de").
+std::string JoinedList(std::span<const std::string_view> items, std::string_view between,
+                       std::string_view last);
+// An option of a help text and its description, which begins after `width` columns, or after
+// two blanks where the option is wider.
+std::string OptionLine(std::string_view option, std::size_t width, std::string_view description);
+// The codes of kLanguages, in its order, joined so.
+std::string LanguageCodes(std::string_view between, std::string_view last);
 
 }  // namespace ct

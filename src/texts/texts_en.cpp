@@ -121,7 +121,7 @@ constexpr TextEntry kEnglish[] = {
 };
 static_assert(NamesEveryTextInOrder(kEnglish), "every text once, in the order of Text");
 
-constexpr TextBook kEnglishBook(kEnglish);
+constexpr TextBook kEnglishBook("en", "English", kEnglish);
 
 }  // namespace
 

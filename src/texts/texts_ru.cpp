@@ -114,7 +114,7 @@ constexpr TextEntry kRussian[] = {
 };
 static_assert(NamesEveryTextInOrder(kRussian), "every text once, in the order of Text");
 
-constexpr TextBook kRussianBook(kRussian);
+constexpr TextBook kRussianBook("ru", "Russian", kRussian);
 
 }  // namespace
 

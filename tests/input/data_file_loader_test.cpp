@@ -38,7 +38,7 @@ struct Run {
 // The loader with the answer keys, then the name typed and Enter when a name is given, then
 // one key for the pause prompt.
 std::unique_ptr<Run> Load(const std::vector<int>& answer, const std::optional<std::string>& name,
-                          int n, int m) {
+                          int N, int M) {
   auto run = std::make_unique<Run>();
   for (int i = 1; i <= kMaxObjects; ++i) run->table[i].Fill(kUntouched);
   run->con.AddKeys(answer);
@@ -48,7 +48,7 @@ std::unique_ptr<Run> Load(const std::vector<int>& answer, const std::optional<st
   }
   run->con.AddKeys({' '});
   try {
-    LoadDataFile(run->con, n, m, run->table);
+    LoadDataFile(run->con, N, M, run->table);
     run->returned = true;
   } catch (const FatalStop& stop) {
     run->stop = stop;
@@ -66,10 +66,10 @@ std::string Rows(const Console& con, int from, int to) {
 }
 
 // Every cell outside rows 1..n, columns 1..m still holds kUntouched.
-bool RestUntouched(const FeatureTable& table, int n, int m) {
+bool RestUntouched(const FeatureTable& table, int N, int M) {
   for (int i = 1; i <= kMaxObjects; ++i)
     for (int j = 1; j <= kMaxFeatures; ++j)
-      if ((i > n || j > m) && table[i][j] != kUntouched) return false;
+      if ((i > N || j > M) && table[i][j] != kUntouched) return false;
   return true;
 }
 
@@ -137,7 +137,7 @@ TEST(DataFileLoader, ANameThatOpensNoTextFileIsReported) {
 TEST(DataFileLoader, FillsTheTableInObjectOrder) {
   struct Case {
     std::string file;
-    int n, m;
+    int N, M;
     std::vector<Real> values;  // rows 1..n, columns 1..m, object after object
   };
   const Case cases[] = {
@@ -154,7 +154,7 @@ TEST(DataFileLoader, FillsTheTableInObjectOrder) {
   };
   InFolder here(kData);
   for (const Case& c : cases) {
-    auto run = Load({'Y'}, c.file, c.n, c.m);
+    auto run = Load({'Y'}, c.file, c.N, c.M);
     const Console& con = run->con;
     ASSERT_TRUE(run->returned) << c.file << Dump(con);
     EXPECT_EQ(RowText(con, 9), Padded(kQuestion));
@@ -162,10 +162,10 @@ TEST(DataFileLoader, FillsTheTableInObjectOrder) {
     EXPECT_EQ(RowText(con, 11), Padded(kOpened));
     EXPECT_EQ(RowText(con, 24), Padded(kPause));
     std::vector<Real> got;
-    for (int i = 1; i <= c.n; ++i)
-      for (int j = 1; j <= c.m; ++j) got.push_back(run->table[i][j]);
+    for (int i = 1; i <= c.N; ++i)
+      for (int j = 1; j <= c.M; ++j) got.push_back(run->table[i][j]);
     EXPECT_EQ(got, c.values) << c.file;
-    EXPECT_TRUE(RestUntouched(run->table, c.n, c.m)) << c.file;
+    EXPECT_TRUE(RestUntouched(run->table, c.N, c.M)) << c.file;
   }
 }
 

@@ -25,13 +25,13 @@ struct Edited {
 };
 
 // The editor on the table with the keys; without a final Esc it is left waiting in a cell.
-std::unique_ptr<Edited> Edit(int n, int m, const FeatureTable& table,
+std::unique_ptr<Edited> Edit(int N, int M, const FeatureTable& table,
                              const std::vector<int>& keys) {
   auto run = std::make_unique<Edited>();
   run->table = table;
   run->con.AddKeys(keys);
   try {
-    EditFeatureTable(run->con, n, m, run->table);
+    EditFeatureTable(run->con, N, M, run->table);
     run->returned = true;
   } catch (ScriptExhausted&) {
   }

@@ -105,7 +105,7 @@ TEST(NewTask, NewCountsWithoutNewDataKeepTheTableButNoPartitionToAssess) {
   // Esc at the file question, and the hand entry refused for its size.
   struct Case {
     std::vector<int> keys;
-    int n, m;
+    int N, M;
     bool table_cleared;
   };
   const Case cases[] = {
@@ -119,14 +119,14 @@ TEST(NewTask, NewCountsWithoutNewDataKeepTheTableButNoPartitionToAssess) {
       SharedState start = Classified();
       start.TaskState = before;
       auto item = RunItem(RunNewTask, c.keys, start);
-      ASSERT_TRUE(item->returned) << c.n << "x" << c.m << Dump(item->con);
+      ASSERT_TRUE(item->returned) << c.N << "x" << c.M << Dump(item->con);
       const SharedState& state = item->state;
-      EXPECT_EQ(state.ObjectCount, c.n);
-      EXPECT_EQ(state.FeatureCount, c.m);
+      EXPECT_EQ(state.ObjectCount, c.N);
+      EXPECT_EQ(state.FeatureCount, c.M);
       EXPECT_FALSE(state.HandEntered) << "the table no longer belongs to the counts";
       EXPECT_EQ(state.TaskState,
                 before == TaskState::kClassified ? TaskState::kDataEntered : before)
-          << c.n << "x" << c.m;
+          << c.N << "x" << c.M;
       if (c.table_cleared) {
         EXPECT_TRUE(AllZero(state.FeatureTable));
       } else {

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/scripted_console.h"
 #include "console/utf8.h"
@@ -68,6 +70,34 @@ TEST(Texts, EachLanguageHasItsOwnBookAndName) {
     cyrillic_in_russian += cyrillic(TextsOf(Language::kRussian)[name]) ? 1 : 0;
   }
   EXPECT_GT(cyrillic_in_russian, static_cast<int>(kTextCount) * 3 / 4);
+}
+
+// Every book names its language by a code of its own, which leads back to it, and by a name;
+// the lists of the usage lines put the codes in the order of kLanguages.
+TEST(Texts, EveryBookNamesItsLanguage) {
+  for (Language language : kLanguages) {
+    const TextBook& book = TextsOf(language);
+    EXPECT_EQ(LanguageOfCode(book.Code()), language) << book.Code();
+    EXPECT_FALSE(book.Name().empty()) << book.Code();
+  }
+  std::string codes;
+  for (Language language : kLanguages)
+    codes += (codes.empty() ? "" : "|") + std::string(LanguageCode(language));
+  EXPECT_EQ(LanguageCodes("|", "|"), codes);
+
+  struct Case {
+    std::vector<std::string_view> items;
+    std::string list;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"ru"}, "ru"},
+      {{"ru", "en"}, "ru or en"},
+      {{"ru", "en", "de"}, "ru, en or de"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinedList(c.items, ", ", " or "), c.list);
+  EXPECT_EQ(OptionLine("  --lang ru|en", 16, "the language"), "  --lang ru|en  the language");
+  EXPECT_EQ(OptionLine("  --lang ru|en|de", 16, "x"), "  --lang ru|en|de  x");
 }
 
 // A console writes in the book of its language, Russian unless told otherwise.
