@@ -15,8 +15,7 @@ each list that has gone stale:
 - in README.md, whose prose may name a few of them on purpose, the lists are the lines
   beginning "Languages (--lang):" and "Algorithms (--algorithm):" (backticks and a list
   mark ignored): "ru (Russian), en (English)" and "threshold, maximin, kmeans, spectrum",
-  each in the table's order. Where README.md has neither line, only the counts and names of
-  the paragraph above are checked.
+  each in the table's order; both lines must be there.
 
 Arguments: the lists_tables program, cluster-tutor, cluster-tutor-report, the source tree.
 """
@@ -148,14 +147,19 @@ def readme_lists(text, data):
         "algorithms": ", ".join(a["name"] for a in data["algorithms"]),
     }
     faults = []
+    found = set()
     for line in text.splitlines():
         plain = re.sub(r"^\s*[-*]\s+", "", line.replace("`", "")).strip()
         for kind, prefix in README_LINES.items():
             if plain.startswith(prefix):
+                found.add(kind)
                 listed = plain[len(prefix):].strip().rstrip(".")
                 listed = ", ".join(item.strip() for item in listed.split(","))
                 if listed != expected[kind]:
                     faults.append(f"{line.strip()!r}: the {kind} are {expected[kind]!r}")
+    for kind, prefix in README_LINES.items():
+        if kind not in found:
+            faults.append(f"no line beginning {prefix!r} lists the {kind}")
     return faults
 
 
@@ -229,6 +233,8 @@ class Lists(unittest.TestCase):
         self.assertEqual(readme_lists(good, data), [])
         self.assertEqual(len(readme_lists("Languages (--lang): ru (Russian)\n"
                                           "Algorithms (--algorithm): b, a", data)), 2)
+        self.assertEqual(len(readme_lists("Languages (--lang): ru (Russian), en (English)",
+                                          data)), 1)
 
 
 if __name__ == "__main__":
