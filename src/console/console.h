@@ -5,6 +5,7 @@
 // screen it presents as the Screen this console is.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "console/screen.h"
@@ -29,6 +30,29 @@ struct PromptPlace {
   friend bool operator==(const PromptPlace&, const PromptPlace&) = default;
 };
 
+// What the next keys are awaited for, for a backend that offers other ways to give them than
+// a keyboard (a page's taps, its soft keyboard, its announcements); a menu tells where its
+// items stand (absolute screen cells) and which one is lit, from 1.
+struct Awaiting {
+  enum class Kind { kAnyKey, kYesNo, kNumber, kLine, kTable, kBarMenu, kWindowMenu };
+  struct Item {
+    int col = 0, row = 0, length = 0;
+  };
+  Kind kind = Kind::kAnyKey;
+  int count = 0;
+  int lit = 0;
+  std::array<Item, 5> items{};
+
+  // A menu's `count` items, item i at place_of(i) (from 1), the `lit` one lit.
+  template <typename PlaceOf>
+  static Awaiting Menu(Kind kind, int count, int lit, PlaceOf place_of) {
+    Awaiting menu{kind, count, lit, {}};
+    for (int i = 1; i <= count && i <= 5; ++i)
+      menu.items[static_cast<std::size_t>(i - 1)] = place_of(i);
+    return menu;
+  }
+};
+
 class Console : public Screen {
  public:
   Console() = default;
@@ -51,6 +75,10 @@ class Console : public Screen {
   // ReadKey waits for any key only to go on. A backend that keeps or inspects the screens a
   // student reads takes them here; the others have nothing to do.
   virtual void PauseStands(const PromptPlace& /*prompt*/) {}
+  // The keys that follow are read for `what`, until the next call. Only a backend that offers
+  // other ways of giving keys than a keyboard has anything to do here; a pause tells of
+  // itself through PauseStands.
+  virtual void Awaits(const Awaiting& /*what*/) {}
 };
 
 }  // namespace ct

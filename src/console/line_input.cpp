@@ -40,6 +40,7 @@ std::string ReadLine(Console& con, std::size_t max_length) {
     con.MoveCursor(at.col, at.row);
   };
 
+  con.Awaits({Awaiting::Kind::kLine});
   for (;;) {
     const int key = con.ReadKey();
     if (key == kExtended) {

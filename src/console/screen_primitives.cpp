@@ -73,6 +73,7 @@ void Pause(Console& con) {
 }
 
 int ReadYesNoKey(Console& con) {
+  con.Awaits({Awaiting::Kind::kYesNo});
   for (;;) {
     const int key = con.ReadKey();
     if (key == kEsc || key == 'N' || key == 'Y' || key == 'n' || key == 'y') return key;

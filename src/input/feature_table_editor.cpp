@@ -139,6 +139,7 @@ void EditCell(Console& con, int& k, int& l, std::string& text, bool& done) {
   con.MoveCursor(CellColumn(l), CellRow(k));
   // p is the place in the text that the cursor stands on, from 1; length + 1 is just after it.
   std::size_t p = 1;
+  con.Awaits({Awaiting::Kind::kTable});
   for (;;) {
     const int key = con.ReadKey();
     // A key is known by its code alone: the second code of an extended key acts, so H, K, M,

@@ -32,6 +32,7 @@ std::optional<int> ReadIntField(Console& con, int min, int max) {
     con.MoveCursor(col, row);
     con.Write(std::string(kFieldWidth, ' '));
     con.MoveCursor(col, row);
+    con.Awaits({Awaiting::Kind::kNumber});
     for (;;) {
       const int key = con.ReadKey();
       if (key == kExtended) {

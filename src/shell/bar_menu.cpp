@@ -62,6 +62,9 @@ int BarMenu(Console& con, int row, int count, const MenuItems& items, int curren
 
   int selected = current;
   for (;;) {
+    con.Awaits(Awaiting::Menu(Awaiting::Kind::kBarMenu, count, selected, [&](int i) {
+      return Awaiting::Item{column[i - 1], row, static_cast<int>(text[i - 1].size())};
+    }));
     const int key = con.ReadKey();
     if (key == kEnter) break;
     if (key != kExtended) continue;

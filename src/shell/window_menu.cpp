@@ -53,6 +53,9 @@ int WindowMenu(Console& con, int x, int y, int count, const MenuItems& items) {
 
   int selected = 1;
   for (;;) {
+    con.Awaits(Awaiting::Menu(Awaiting::Kind::kWindowMenu, count, selected, [&](int i) {
+      return Awaiting::Item{x, y + i, static_cast<int>(text[i - 1].size())};
+    }));
     const int key = con.ReadKey();
     if (key == kEnter) break;
     if (key == kEsc) {

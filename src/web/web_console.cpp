@@ -1,6 +1,7 @@
 #include "web/web_console.h"
 
 #include <emscripten.h>
+#include <wchar.h>
 
 #include "console/pc_key_codes.h"
 
@@ -17,9 +18,11 @@ constexpr int kNoKey = -1;
 constexpr double kTurnEveryMs = 100;
 
 // A cell as the page reads it: the code point in bits 0..20, the text colour in 21..24, the
-// background in 25..27.
+// background in 25..27. A character that takes other than one column (wide, combining,
+// zero-width) is shown as "?", as the terminal shows it: the page's rows keep their 80 cells.
 std::uint32_t PackedCell(const Cell& cell) {
-  return static_cast<std::uint32_t>(cell.ch) | static_cast<std::uint32_t>(cell.fg & 0x0F) << 21 |
+  const char32_t ch = wcwidth(static_cast<wchar_t>(cell.ch)) == 1 ? cell.ch : U'?';
+  return static_cast<std::uint32_t>(ch) | static_cast<std::uint32_t>(cell.fg & 0x0F) << 21 |
          static_cast<std::uint32_t>(cell.bg & 0x07) << 25;
 }
 
@@ -31,6 +34,12 @@ EM_JS(void, PagePresent, (const std::uint32_t* cells, int count, int col, int ro
 // Suspends the program until the page's next key event; its promise is resolved by the
 // page's keydown handler, so no time passes between the key and the program going on.
 EM_ASYNC_JS(int, PageNextKey, (), { return await Module.ctPage.nextKey(); });
+
+// What the program waits for: its kind (Awaiting::Kind's number), and for a menu its items'
+// places as column, row and length, three numbers an item, and the lit item.
+EM_JS(void, PageAwaits, (int kind, int count, int lit, const int* places), {
+  Module.ctPage.awaits(kind, count, lit, HEAP32.slice(places >> 2, (places >> 2) + 3 * count));
+});
 
 EM_JS(int, PageTakeKey, (), { return Module.ctPage.takeKey(); });
 EM_JS(void, PageKeyRead, (int code), { Module.ctPage.keyRead(code); });
@@ -45,6 +54,20 @@ EM_JS(void, PageHidePicture, (), { Module.ctPage.hidePicture(); });
 EM_JS(void, PageDrawPicture, (const char* svg), { Module.ctPage.drawPicture(UTF8ToString(svg)); });
 
 }  // namespace
+
+void WebConsole::PauseStands(const PromptPlace& /*prompt*/) {
+  Awaits(Awaiting{});
+}
+
+void WebConsole::Awaits(const Awaiting& what) {
+  std::array<int, 3 * 5> places{};
+  for (std::size_t i = 0; i < what.items.size(); ++i) {
+    places[3 * i] = what.items[i].col;
+    places[3 * i + 1] = what.items[i].row;
+    places[3 * i + 2] = what.items[i].length;
+  }
+  PageAwaits(static_cast<int>(what.kind), what.count, what.lit, places.data());
+}
 
 void WebConsole::ShowPicture(PictureOfAxes draw, int features) {
   picture_ = std::move(draw);

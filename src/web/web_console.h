@@ -24,6 +24,10 @@ class WebConsole final : public Console {
   void NoSound() override;
   void Delay(int milliseconds) override;
   void KeepResponsive() override;
+  // The page learns what the program waits for, to offer taps, a text field and a line of
+  // help that fit it, and to announce a menu's lit item.
+  void PauseStands(const PromptPlace& prompt) override;
+  void Awaits(const Awaiting& what) override;
 
   // Hands the screen to the page if it changed since it was last handed over: the cells, the
   // cursor and whether it is shown.

@@ -19,6 +19,7 @@ self-contained file.
 """
 import base64
 import json
+import math
 import os
 import re
 import shutil
@@ -30,7 +31,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the report's plot test)
-from devtools import (ROWS, TIMEOUT, Browser, StaticServer, gzipped,  # noqa: E402
+from devtools import (ROWS, TIMEOUT, Browser, StaticServer, gzipped, wait_until,  # noqa: E402
                       wait_for_row_with)  # (tests/web/devtools.py)
 
 DATA_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
@@ -446,9 +447,10 @@ def to_file_name_prompt(browser, url, screens, objects, features, title_key=" ")
     wait_for_row_with(browser, 10, "Введите имя файла :")
 
 
-def put_through_the_button(browser, path, refused=None):
+def put_through_the_button(browser, path, refused=None, counted=False):
     """The file at `path` chosen through the button "Открыть файл данных"; its name shown,
-    or where `refused` is given, that text shown and the file not put in."""
+    or where `refused` is given, that text shown and the file not put in (put in under
+    another name where `counted`)."""
     count = browser.evaluate("window.ctPage.files.length")
     browser.evaluate("document.getElementById('file-name').textContent = ''")
     browser.set_file("#file-input", path)
@@ -464,7 +466,8 @@ def put_through_the_button(browser, path, refused=None):
         check(browser.evaluate("window.ctPage.files.length") == count + 1, "no file put in")
     else:
         check(shown == refused, f"shown {shown!r}, not {refused!r}")
-        check(browser.evaluate("window.ctPage.files.length") == count, "a refused file put in")
+        check(browser.evaluate("window.ctPage.files.length") == count + counted,
+              "a refused file put in" if not counted else "the renamed file not put in")
 
 
 def files_of_odd_names(browser, url, screens):
@@ -766,13 +769,29 @@ GEOMETRY = """(() => {
   });
   return { window: [innerWidth, innerHeight], screen: box(screen), rows,
            controls: box(document.getElementById('controls')),
-           end: box(document.getElementById('end')) };
+           below: box(document.getElementById('below')) };
 })()"""
 
 # (window width, height, device pixels to a CSS pixel): wide and common, wide and large,
 # small, taller than wide, and zoomed or on scaled screens.
 WINDOWS = [(1366, 768, 1), (1920, 1080, 1), (800, 600, 1), (600, 900, 1), (1093, 614, 1.25),
            (1280, 720, 1.5), (960, 540, 2)]
+
+
+FRAME_EXTRA = 32  # the frame's margin, border and padding on both sides, in CSS pixels
+
+
+def expected_row(width, height, scale, controls, below, touch=False):
+    """The row's height, in CSS pixels, of the largest screen that fits the window as
+    index.html means it to (see exact_shape), by this test's own arithmetic."""
+    device = 1 / scale
+    per_width = 1.1640625 / 48.1640625  # a row's height to the screen's width, less a pixel
+    widest = (width if height > width else 0.7 * width) - FRAME_EXTRA
+    room = height - controls - below - FRAME_EXTRA
+    fit = min(widest * per_width - device, room / 25)
+    if not touch:
+        fit = max(fit, min(16, (width - FRAME_EXTRA) * per_width - device))
+    return math.floor(fit / device + 1e-9) * device
 
 
 def near(a, b, within=1.0):
@@ -782,11 +801,12 @@ def near(a, b, within=1.0):
 def exact_shape(browser, url, screens):
     """At each window size, resized in one page: every row 80 cells of one width on one line,
     the screen 80 cells by 25 rows of a whole number of device pixels, all of it in the
-    window, and as large as fits: 70% of a wide window's width (the rest is the plot's), a
-    tall window's whole width, or the height that #controls and #end leave, where rows of
-    one device pixel more would not fit (a cell is 1233/2048 of the font's size, the font
-    as high as a row and one device pixel, 2384/2048 of its size). A child in #plot and the
-    end area shown leave it as it is."""
+    window, and as large as fits in its frame: 70% of a wide window's width (the rest is the
+    plot's), a tall window's whole width, or the height that #controls and #below leave,
+    where rows of one device pixel more would not fit (a cell is 1233/2048 of the font's size,
+    the font as high as a row and one device pixel, 2384/2048 of its size); but, without a
+    touch screen, never rows under 16 pixels while the window's whole width holds them (a
+    zoomed page's screen grows). A child in #plot and the end shown leave it as it is."""
     title_then_menu(browser, url, screens)
     try:
         for width, height, scale in WINDOWS:
@@ -799,8 +819,10 @@ def exact_shape(browser, url, screens):
             cell = rows[0]["cell"]
             pitch = rows[1]["box"][1] - rows[0]["box"][1]
             for number, row in enumerate(rows, 1):
+                # A character's own width is read to 1/64 of a pixel (the browser's layout
+                # unit), which 80 of them may make 1.25 pixels more than their run.
                 check(row["lines"] == 1 and near(row["box"][3], pitch) and
-                      near(row["width"], 80 * row["cell"]) and near(row["cell"], cell, 0.05) and
+                      near(row["width"], 80 * row["cell"], 1.5) and near(row["cell"], cell, 0.05) and
                       near(row["box"][2], row["width"]) and near(row["box"][0], left),
                       f"{where}: row {number} {row}, not 80 cells of {cell} on one line of"
                       f" {pitch}")
@@ -812,14 +834,9 @@ def exact_shape(browser, url, screens):
                   " not all in the window")
             check(near(pitch * scale, round(pitch * scale), 0.05),
                   f"{where}: a row is {pitch * scale} device pixels high")
-            room = height - shape["controls"][3] - shape["end"][3]
-            widest = width if height > width else 0.7 * width
-            higher = pitch + 1 / scale
-            wider = 80 * (higher + 1 / scale) / (2384 / 2048) * (1233 / 2048)
-            check(screen_width <= widest + 0.5 and screen_height <= room + 0.5 and
-                  (wider > widest or 25 * higher > room),
-                  f"{where}: the screen {screen_width} x {screen_height} is not the largest"
-                  f" in {widest} x {room}")
+            row = expected_row(width, height, scale, shape["controls"][3], shape["below"][3])
+            check(near(pitch, row, 0.01), f"{where}: rows of {pitch} pixels, not of the"
+                  f" largest that fits, {row}")
             browser.evaluate("""(() => {
               const child = document.createElement('div');
               child.id = 'test-plot';
@@ -830,12 +847,14 @@ def exact_shape(browser, url, screens):
             browser.evaluate("""(() => {
               document.getElementById('end-message').textContent = 'x '.repeat(300);
               document.getElementById('end').hidden = false;
+              document.getElementById('status').textContent = 'x '.repeat(300);
             })()""")
             with_end = browser.evaluate(GEOMETRY)["screen"]
             browser.evaluate("""(() => {
               document.getElementById('test-plot').remove();
               document.getElementById('end-message').textContent = '';
               document.getElementById('end').hidden = true;
+              document.getElementById('status').textContent = '';
             })()""")
             check(with_plot == shape["screen"] and with_end == shape["screen"],
                   f"{where}: the screen {shape['screen']} moved to {with_plot} with a plot"
@@ -870,7 +889,7 @@ FRAMED_FIXTURE = """(() => {
     for (let c = 11; c <= 40; ++c) cells[(r - 1) * 80 + c - 1] = cell(' ', 0, 7);
   cells[7 * 80 + 59] = cell(' ', 15, 0);
   window.ctPage.present(cells, 60, 8, true);
-  document.querySelector('#screen .cursor').style.animation = 'none';
+  window.ctPage.blink(false);
 })()"""
 
 BLACK, BLUE, LIGHT_GREY = (0, 0, 0), (0, 0, 0xAA), (0xAA, 0xAA, 0xAA)
@@ -1005,6 +1024,584 @@ def frames_and_backgrounds_without_seams(browser, url, screens):
         browser.call("Emulation.clearDeviceMetricsOverride")
 
 
+# --- Touch, keyboard and screen reader; the page's own help; its layout; its faults. ---
+
+class EventBrowser(Browser):
+    """The browser, keeping the DevTools events that arrive between the answers to calls."""
+
+    def __init__(self):
+        super().__init__()
+        self.events = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            if "method" in message:
+                self.events.append(message)
+
+    def event(self, method, what):
+        """The first event `method` kept or to come, taken out of the kept ones."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            for event in self.events:
+                if event["method"] == method:
+                    self.events.remove(event)
+                    return event["params"]
+            check(time.monotonic() < deadline, f"no {method}: {what}")
+            self.call("Runtime.evaluate", expression="0")  # lets events arrive
+
+
+def touch_device(browser, width, height, scale):
+    """A phone or a tablet: a touch screen of this size, no mouse."""
+    browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                 deviceScaleFactor=scale, mobile=True)
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+
+def desktop(browser):
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+    browser.call("Emulation.clearDeviceMetricsOverride")
+
+
+def tap_at(browser, x, y):
+    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def tap(browser, selector):
+    """A tap in the middle of the element `selector`, once it is in view."""
+    box = browser.evaluate(f"""(() => {{
+      const e = document.querySelector({selector!r});
+      e.scrollIntoView({{block: 'nearest'}});
+      const r = e.getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    }})()""")
+    tap_at(browser, *box)
+
+
+def tap_cell(browser, col, row):
+    """A tap in the middle of cell (col, row) of the screen."""
+    left, top, width, height = browser.evaluate(GRID)
+    tap_at(browser, left + (col - 0.5) * width, top + (row - 0.5) * height)
+
+
+# The kind of wait the program has said it is in (src/console/console.h, Awaiting::Kind).
+ANY_KEY, YES_NO, NUMBER, LINE, TABLE, BAR_MENU, WINDOW_MENU = range(7)
+AWAITING = "window.ctPage.awaiting"
+
+
+def wait_for_kind(browser, kind, what):
+    """The program waiting, for a key of `kind`: the screen drawn and the page's wait on."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        now = browser.evaluate(f"[{AWAITING}?.kind, window.ctPage.waiting]")
+        if now == [kind, True]:
+            return browser.evaluate(AWAITING)
+        check(time.monotonic() < deadline, f"{what}: the program waits for {now}, not {kind}")
+        time.sleep(0.02)
+
+
+def tap_item(browser, name):
+    """A menu's item named `name` tapped until it runs: once to light it, once more."""
+    awaiting = browser.evaluate(AWAITING)
+    rows = browser.evaluate(ROWS)
+    for number, (col, row, length) in enumerate(awaiting["items"], 1):
+        if name in rows[row - 1][col - 1:col - 1 + length]:
+            break
+    else:
+        raise AssertionError(f"no item {name!r} in {awaiting} on\n" + "\n".join(rows))
+    kind = awaiting["kind"]
+    if awaiting["lit"] != number:
+        tap_cell(browser, col + 1, row)
+        wait_until(browser, f"{AWAITING}.lit === {number} && window.ctPage.waiting",
+                   f"the item {name!r} lit")
+    tap_cell(browser, col + 1, row)
+    wait_until(browser, f"{AWAITING}.kind !== {kind} || !window.ctPage.waiting",
+               f"the item {name!r} chosen")
+
+
+def insert(browser, text, kind, then="Enter"):
+    """`text` given as a soft keyboard or an input method gives it, into the text field that
+    a tap on the screen brings up where the program waits for typing; then the key row's
+    key `then`."""
+    wait_for_kind(browser, kind, f"before {text!r}")
+    tap_cell(browser, 40, 12)
+    wait_until(browser, "document.activeElement === document.getElementById('typing')",
+               "the text field focused by a tap on the screen")
+    mode = browser.evaluate("document.getElementById('typing').inputMode")
+    check(mode == ("numeric" if kind == NUMBER else "text"),
+          f"the text field's inputmode {mode!r} for {text!r}")
+    browser.call("Input.insertText", text=text)
+    tap(browser, f"#keys [data-key={then}]")
+
+
+KEY_EVENTS = """(() => {
+  window.keyEvents = 0;
+  for (const type of ['keydown', 'keypress', 'keyup'])
+    document.addEventListener(type, () => ++window.keyEvents, true);
+})()"""
+
+# Every control shown: its box, its name, whether it is in the window.
+CONTROLS = """[...document.querySelectorAll('button, select, input:not([type=file])')]
+  .filter(e => e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'visible')
+  .map(e => { const r = e.getBoundingClientRect();
+              return [e.id || e.textContent, r.width, r.height]; })"""
+
+
+def check_touch_targets(browser, where):
+    small = [c for c in browser.evaluate(CONTROLS) if c[1] < 44 or c[2] < 44]
+    check(not small, f"{where}: controls under 44 x 44 pixels: {small}")
+
+
+def touch_road_to_the_quality_screen(browser, url, screens, width, height, scale):
+    """On a touch screen of this size, with taps and inserted text alone (no key event
+    reaches the page): the title, "Новая задача" with 45 and 4, Y to both questions, the iris
+    example's name given by the help's button, its pause, K-means with 3 classes from objects
+    1, 16 and 31 to its final classes, then "Оценка качества": the program reads the codes a
+    keyboard would give (a Cyrillic letter and the key row's Backspace at the file name
+    among them), and every control is at least 44 x 44 pixels."""
+    touch_device(browser, width, height, scale)
+    try:
+        browser.call("Page.navigate", url=url)
+        wait_for_rows(browser, screens["title"], "the title")
+        browser.evaluate(KEY_EVENTS)
+        check(browser.evaluate("document.body.classList.contains('keys-shown')"),
+              "no key row on a touch screen")
+        check_touch_targets(browser, f"at {width} x {height}")
+        wait_for_kind(browser, ANY_KEY, "the title")
+        status = browser.evaluate("document.getElementById('status').textContent")
+        check(status == "Нажмите любую клавишу или коснитесь экрана", f"at the title: {status!r}")
+        tap_cell(browser, 40, 12)
+        wait_for_rows(browser, screens["menu"], "the main menu after a tap")
+        tap_item(browser, "Новая задача")
+        insert(browser, "45", NUMBER)
+        insert(browser, "4", NUMBER)
+        for _ in range(2):
+            wait_for_kind(browser, YES_NO, "a question of the file")
+            tap(browser, "#keys [data-key=y]")
+        wait_for_kind(browser, LINE, "the file name prompt")
+        insert(browser, "й", LINE, then="Backspace")
+        wait_until(browser, "window.ctPage.codesRead.at(-1) === 8", "the Backspace read")
+        tap(browser, "#help-button")
+        tap(browser, "#examples button[aria-label$='iris-45x4.txt']")
+        wait_for_row_with(browser, 10, "examples/iris-45x4.txt")
+        tap(browser, "#keys [data-key=Enter]")
+        wait_for_row_with(browser, 11, "Файл существует и нормально открыт")
+        wait_for_kind(browser, ANY_KEY, "the pause after the file")
+        tap_cell(browser, 40, 12)
+        wait_for_kind(browser, BAR_MENU, "the main menu after the file")
+        tap_item(browser, "Решение")
+        wait_for_kind(browser, WINDOW_MENU, "the algorithms")
+        tap_item(browser, "Алгоритм К средних")
+        for typed in ["3", "1", "16", "31"]:
+            insert(browser, typed, NUMBER)
+        pauses = 0
+        while True:
+            wait_until(browser, f"window.ctPage.waiting && [{ANY_KEY}, {BAR_MENU}]"
+                       f".includes({AWAITING}.kind)", "a pause of K-means or the menu")
+            if browser.evaluate(f"{AWAITING}.kind") == BAR_MENU:
+                break
+            last = browser.evaluate(ROWS)
+            pauses += 1
+            read = len(codes_so_far(browser))
+            tap_cell(browser, 40, 12)
+            wait_until(browser, f"window.ctPage.codesRead.length > {read}", "a tap at a pause")
+        check(any("Классификация окончательная" in row for row in last),
+              "K-means' last screen is not final:\n" + "\n".join(last))
+        tap_item(browser, "Оценка качества")
+        wait_for_kind(browser, ANY_KEY, "the quality screen")
+        rows = [row.rstrip() for row in browser.evaluate(ROWS)]
+        check(any(row.startswith("Критерий качества J=(J1-J2)/(J1+J2)=") for row in rows) and
+              rows[23] == screens["pause_prompt_row"], "the quality screen:\n" + "\n".join(rows))
+        # The keys of a keyboard, in order, from the title to the quality screen.
+        right, down = [0, 77], [0, 80]
+        expected = ([13, 13] + [ord(c) for c in "45"] + [13, ord("4"), 13, ord("y"),
+                    ord("y"), 0x439, 8] + [ord(c) for c in "examples/iris-45x4.txt"] + [13, 13] +
+                    right * 2 + [13] + down * 2 + [13] +
+                    sum(([ord(c) for c in typed] + [13] for typed in ["3", "1", "16", "31"]),
+                        []) + [13] * pauses + right + [13])
+        got = codes_so_far(browser)
+        check(got == expected, f"the codes read: {got}, not {expected}")
+        check(browser.evaluate("window.keyEvents") == 0, "a key event reached the page")
+        check_touch_targets(browser, f"at {width} x {height}, the quality screen")
+        check(browser.evaluate("window.ctPage.errors") == [], "the page reports errors")
+    finally:
+        desktop(browser)
+
+
+def codes_so_far(browser):
+    return browser.evaluate("window.ctPage.codesRead")
+
+
+def focused(browser):
+    return browser.evaluate("document.activeElement.id")
+
+
+def keyboard_only_road(browser, url, screens):
+    """With key events alone: the screen has the focus at start, ringed; F6 goes to the
+    page's controls (the help button), Enter opens the help and Esc closes it, Tab goes on
+    to "English" and Space presses it (the English page, its title in English); F6, Tab to
+    the file button and Enter opens the file chooser; F6 goes back to the screen, whose keys
+    are the program's again. No key meant for the page reaches the program."""
+    browser.call("Page.enable")  # for its event of the file chooser
+    browser.call("Page.setInterceptFileChooserDialog", enabled=True)
+    try:
+        browser.call("Page.navigate", url=url)
+        wait_for_rows(browser, screens["title"], "the title")
+        check(focused(browser) == "screen", f"the focus at start: {focused(browser)!r}")
+        ring = browser.evaluate("getComputedStyle(document.getElementById('frame')).borderColor")
+        check(ring == "rgb(255, 191, 71)", f"the screen's focus ring: {ring}")
+        browser.key("F6", code="F6", key_code=117)
+        check(focused(browser) == "help-button", f"F6 went to {focused(browser)!r}")
+        check(browser.evaluate("getComputedStyle(document.getElementById('frame')).borderColor")
+              != ring, "the screen still ringed when the focus has left it")
+        enter(browser)
+        wait_until(browser, "!document.getElementById('help').hidden", "the help after Enter")
+        check("F6" in browser.evaluate("document.getElementById('help').textContent"),
+              "the help does not tell of F6")
+        browser.key("Escape", code="Escape", key_code=27)
+        wait_until(browser, "document.getElementById('help').hidden", "the help closed by Esc")
+        check(focused(browser) == "help-button", f"after Esc the focus is {focused(browser)!r}")
+        for wanted in ["lang-ru", "lang-en"]:
+            browser.key("Tab", code="Tab", key_code=9)
+            check(focused(browser) == wanted, f"Tab went to {focused(browser)!r}, not {wanted}")
+        check(browser.evaluate("window.ctPage.codesRead") == [], "the program read page keys")
+        browser.key(" ", text=" ", code="Space", key_code=32)
+        wait_for_rows(browser, screens["en"]["title"], "the English title after Space")
+        title = browser.evaluate("[document.title, document.querySelector('link[rel=icon]')"
+                                 "?.href.startsWith('data:image/svg+xml')]")
+        check(title == ["Classification algorithms without a teacher — a teaching program",
+                        True], f"the English page's title and icon: {title!r}")
+        browser.key("F6", code="F6", key_code=117)
+        for _ in range(3):
+            browser.key("Tab", code="Tab", key_code=9)
+        check(focused(browser) == "open-file", f"Tab went to {focused(browser)!r}")
+        browser.events.clear()
+        enter(browser)
+        browser.event("Page.fileChooserOpened", "Enter on the file button")
+        browser.key("F6", code="F6", key_code=117)
+        check(focused(browser) == "screen", f"F6 went back to {focused(browser)!r}")
+        check(browser.evaluate("window.ctPage.codesRead") == [], "the program read page keys")
+        browser.key(" ", text=" ", code="Space", key_code=32)
+        wait_for_rows(browser, screens["en"]["menu"], "the English menu after a key on the screen")
+    finally:
+        browser.call("Page.setInterceptFileChooserDialog", enabled=False)
+        browser.call("Page.disable")
+
+
+# A key event's fate: whether the page prevented the browser's own action.
+PREVENTED = """(() => {
+  window.prevented = [];
+  window.addEventListener('keydown', e => window.prevented.push(e.defaultPrevented));
+})()"""
+
+
+def browser_keys_not_prevented(browser, url, screens):
+    """Zoom (Ctrl with = - 0), print (Ctrl-P), find (Ctrl-F), the address bar (Ctrl-L), full
+    screen (F11), reload (F5) and Ctrl-C over a selection on the screen are left to the
+    browser and never reach the program; Ctrl-C with nothing selected, Ctrl-A and Shift-F5
+    are the program's, prevented and read."""
+    title_then_menu(browser, url, screens)
+    browser.evaluate(PREVENTED)
+    before = len(codes_so_far(browser))
+    browsers = [("=", "Equal", 187, 2), ("-", "Minus", 189, 2), ("0", "Digit0", 48, 2),
+                ("p", "KeyP", 80, 2), ("f", "KeyF", 70, 2), ("l", "KeyL", 76, 2),
+                ("F11", "F11", 122, 0)]
+    for key, code, key_code, modifiers in browsers:
+        browser.key(key, code=code, key_code=key_code, modifiers=modifiers)
+    browser.evaluate("""(() => {
+      const range = document.createRange();
+      range.selectNodeContents(document.getElementById('screen').children[1]);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+    })()""")
+    browser.key("c", code="KeyC", key_code=67, modifiers=2)
+    browser.evaluate("getSelection().removeAllRanges()")
+    programs = [("c", "KeyC", 67, 2, [3]), ("a", "KeyA", 65, 2, [1]), ("F5", "F5", 116, 8, [0, 88])]
+    for key, code, key_code, modifiers, _ in programs:
+        browser.key(key, code=code, key_code=key_code, modifiers=modifiers)
+    prevented = browser.evaluate("window.prevented")
+    wanted = [False] * (len(browsers) + 1) + [True] * len(programs)
+    check(prevented == wanted, f"prevented: {prevented}, not {wanted}")
+    wanted_codes = sum((codes for *_, codes in programs), [])
+    deadline = time.monotonic() + TIMEOUT
+    while codes_so_far(browser)[before:] != wanted_codes:
+        check(time.monotonic() < deadline,
+              f"the program read {codes_so_far(browser)[before:]}, not {wanted_codes}")
+        time.sleep(0.02)
+    # F5 last: the page reloads, at the title again.
+    browser.key("F5", code="F5", key_code=116)
+    check(browser.evaluate("window.prevented.at(-1)") is False, "F5 prevented")
+
+
+ANNOUNCED = "document.getElementById('announce').textContent"
+
+
+def accessibility_options(browser):
+    """The options of the page's accessibility tree, each [name, selected]."""
+    nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
+    options = []
+    for node in nodes:
+        if node.get("role", {}).get("value") != "option":
+            continue
+        selected = any(p["name"] == "selected" and p["value"]["value"]
+                       for p in node.get("properties", []))
+        options.append([node.get("name", {}).get("value"), selected])
+    return options
+
+
+def announcements(browser, url, screens):
+    """What a screen reader is told: at the title its three lines; at the main menu after
+    Right only the lit item with its state, not the row again; in the accessibility tree
+    the menu's items as options with the lit one selected; at the question of exit the
+    question alone."""
+    browser.call("Page.navigate", url=url)
+    wait_for_rows(browser, screens["title"], "the title")
+    wait_until(browser, ANNOUNCED, "an announcement of the title")
+    said = browser.evaluate(ANNOUNCED)
+    check(said.split("\n") == ["АЛГОРИТМЫ КЛАССИФИКАЦИИ", "В УСЛОВИЯХ",
+                               "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ"], f"the title announced as {said!r}")
+    browser.key(" ", text=" ", code="Space", key_code=32)
+    wait_for_rows(browser, screens["menu"], "the main menu")
+    wait_until(browser, f"{ANNOUNCED}.endsWith('пункт 1 из 5')", "the menu announced")
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    wait_until(browser, f"{ANNOUNCED}.includes('пункт 2')", "the announcement after Right")
+    said = browser.evaluate(ANNOUNCED)
+    check(said == "Данные — выделен, пункт 2 из 5", f"after Right: {said!r}")
+    browser.call("Accessibility.enable")
+    try:
+        options = accessibility_options(browser)
+    finally:
+        browser.call("Accessibility.disable")
+    wanted = [["Новая задача", False], ["Данные", True], ["Решение", False],
+              ["Оценка качества", False], ["Выход в DOS", False]]
+    check(options == wanted, f"the accessibility tree's options: {options}")
+    browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    wait_until(browser, f"{ANNOUNCED}.includes('пункт 3')", "the announcement after Right")
+    for _ in range(2):
+        browser.key("ArrowRight", code="ArrowRight", key_code=39)
+    wait_until(browser, f"{ANNOUNCED}.includes('пункт 5')", "the announcement after Right")
+    enter(browser)
+    wait_for_kind(browser, YES_NO, "the question of exit")
+    said = browser.evaluate(ANNOUNCED)
+    check(said == "Вы хотите закончить работу (Y/N) ?", f"the question announced as {said!r}")
+    type_text(browser, "y")
+    wait_for_end(browser, "after Y")
+    status = browser.evaluate("[document.getElementById('status').textContent,"
+                              " document.getElementById('end').hidden]")
+    check(status == ["Программа завершена.", False], f"after the end: {status}")
+
+
+# Every part of the page in view: [id, left, top, right, bottom].
+PARTS = """['controls', 'frame', 'below', 'plot', 'plot-picture', 'file-name', 'status-box']
+  .map(id => { const r = document.getElementById(id).getBoundingClientRect();
+               return [id, r.left, r.top, r.right, r.bottom]; })"""
+LAYOUTS = [(1366, 768, 1, False), (1920, 1080, 1, False), (768, 1024, 2, True),
+           (390, 844, 3, True), (844, 390, 3, True)]
+
+
+def layout_at_five_sizes(browser, url, screens):
+    """After the threshold algorithm on the 5 x 2 example (its plot drawn), with the key row
+    shown and a long name in the file line, at a laptop's, a large screen's, a tablet's, a
+    phone's and a sideways phone's size: nothing beyond the window (no scrolling), the
+    controls, the framed screen, the bar under it and the plot apart, the file line within
+    its bar, the plot under the screen where the window is taller than wide and beside it
+    otherwise, its picture whole; every row 80 cells on one line; on touch every control at
+    least 44 x 44 pixels."""
+    threshold_on_the_example(browser, url, screens)
+    wait_for_plot(browser, 1, "after the threshold algorithm")
+    browser.evaluate("""document.getElementById('file-name').textContent =
+        'Имя файла для ввода: ' + 'очень длинное имя файла данных '.repeat(3) + '.txt'""")
+    try:
+        for width, height, scale, touch in LAYOUTS:
+            where = f"at {width} x {height}"
+            if touch:
+                touch_device(browser, width, height, scale)
+            else:
+                desktop(browser)
+                set_window(browser, width, height, scale)
+            browser.evaluate("document.body.classList.add('keys-shown')")
+            browser.call("Runtime.evaluate", expression="new Promise(r => requestAnimationFrame("
+                         "() => requestAnimationFrame(() => setTimeout(r))))", awaitPromise=True)
+            size = browser.evaluate("[innerWidth, innerHeight, document.documentElement"
+                                    ".scrollWidth, document.documentElement.scrollHeight]")
+            check(size == [width, height, width, height], f"{where}: window and page {size}")
+            parts = {p[0]: p[1:] for p in browser.evaluate(PARTS)}
+            for name, (left, top, right, bottom) in parts.items():
+                check(left >= -0.5 and top >= -0.5 and right <= width + 0.5 and
+                      bottom <= height + 0.5 and right > left and bottom > top,
+                      f"{where}: #{name} at {parts[name]} is cut off")
+            apart = ["controls", "frame", "below", "plot"]
+            for i, a in enumerate(apart):
+                for b in apart[i + 1:]:
+                    (l1, t1, r1, b1), (l2, t2, r2, b2) = parts[a], parts[b]
+                    check(r1 <= l2 + 0.5 or r2 <= l1 + 0.5 or b1 <= t2 + 0.5 or b2 <= t1 + 0.5,
+                          f"{where}: #{a} {parts[a]} and #{b} {parts[b]} overlap")
+            inside = [("file-name", "controls"), ("status-box", "below"), ("plot-picture", "plot")]
+            for a, b in inside:
+                (l1, t1, r1, b1), (l2, t2, r2, b2) = parts[a], parts[b]
+                check(l1 >= l2 - 0.5 and t1 >= t2 - 0.5 and r1 <= r2 + 0.5 and b1 <= b2 + 0.5,
+                      f"{where}: #{a} {parts[a]} not within #{b} {parts[b]}")
+            under = parts["plot"][1] >= parts["frame"][3] - 0.5
+            check(under == (height > width), f"{where}: the plot {parts['plot']}, the screen"
+                  f" {parts['frame']}")
+            picture = browser.evaluate("""(() => { const r = document
+                .querySelector('#plot-picture svg').getBoundingClientRect();
+                return [r.width, r.height]; })()""")
+            check(picture[0] > 100 and picture[1] > 60, f"{where}: the plot's picture {picture}")
+            shape = browser.evaluate(GEOMETRY)
+            for number, row in enumerate(shape["rows"], 1):
+                check(row["lines"] == 1 and near(row["width"], 80 * row["cell"], 1.5),
+                      f"{where}: row {number} {row}")
+            if touch:
+                check_touch_targets(browser, where)
+            # In a screenshot: the frame round the screen, in its ring's colour (the screen
+            # has the focus) halfway down its left side, and the first cell of the lit item
+            # "Решение" light grey all over, where the grid of cells puts it.
+            shot = Shot(browser, scale)
+            left, top, _, bottom = parts["frame"]
+            ring = shot.pixels[int((top + bottom) / 2 * scale)][int((left + 1) * scale)]
+            check(ring == (0xFF, 0xBF, 0x47), f"{where}: the frame's side is {ring}")
+            lit = screens["menu_item_columns"][2]
+            grey = set(shot.cell(lit, 2))
+            check(grey == {LIGHT_GREY}, f"{where}: the lit item's cell ({lit}, 2) shows {grey}")
+            print(f"browser test: layout {where}: the screen {shape['screen']}, the plot"
+                  f" {parts['plot']}, the frame's side {ring}, cell ({lit}, 2) {grey}")
+    finally:
+        desktop(browser)
+
+
+def zoom_enlarges_the_screen(browser, url, screens):
+    """Browser zoom at 200% on a 1366 x 768 window (683 x 384 CSS pixels, two device pixels to
+    one) makes the screen larger in device pixels than at 100%, and the page scrolls to it."""
+    title_then_menu(browser, url, screens)
+    widths = []
+    try:
+        for width, height, scale in [(1366, 768, 1), (683, 384, 2)]:
+            set_window(browser, width, height, scale)
+            widths.append(browser.evaluate(
+                "document.getElementById('screen').getBoundingClientRect().width") * scale)
+    finally:
+        browser.call("Emulation.clearDeviceMetricsOverride")
+    check(widths[1] > widths[0] * 1.05, f"the screen {widths[0]} device pixels wide at 100%,"
+          f" {widths[1]} at 200%")
+
+
+def file_before_the_program(browser, url, screens):
+    """A file chosen while the program's script has not yet come is kept: the line says the
+    program is loading, and once it has come the file is in the page's files and opens at
+    the prompt."""
+    browser.call("Fetch.enable", patterns=[{"urlPattern": "*cluster-tutor.js*"}])
+    try:
+        browser.events.clear()
+        browser.call("Page.navigate", url=url)
+        paused = browser.event("Fetch.requestPaused", "the program's script held back")
+        wait_until(browser, "document.getElementById('file-input') !== null", "the page")
+        browser.set_file("#file-input", os.path.join(EXAMPLES_DIR, "objects-5x2.txt"))
+        wait_until(browser, "document.getElementById('file-name').textContent",
+                   "the line for a file chosen early")
+        shown = browser.evaluate("document.getElementById('file-name').textContent")
+        check(shown == "Программа ещё загружается: файл «objects-5x2.txt» будет помещён, когда"
+              " она загрузится", f"a file chosen before the program: {shown!r}")
+        browser.call("Fetch.continueRequest", requestId=paused["requestId"])
+    finally:
+        browser.call("Fetch.disable")
+    wait_until(browser, "window.ctPage.files.includes('objects-5x2.txt')", "the early file put in")
+    shown = browser.evaluate("document.getElementById('file-name').textContent")
+    check(shown == "Имя файла для ввода: objects-5x2.txt", f"then the line {shown!r}")
+    check(browser.evaluate("window.ctPage.errors") == [], "errors")
+    wait_for_rows(browser, screens["title"], "the title")
+    type_text(browser, " ")
+    wait_for_rows(browser, screens["menu"], "the menu")
+    enter(browser)
+    for typed in ["5", "2"]:
+        wait_for_kind(browser, NUMBER, "a count")
+        type_text(browser, typed)
+        enter(browser)
+    for _ in range(2):
+        wait_for_kind(browser, YES_NO, "a question")
+        type_text(browser, "y")
+    wait_for_kind(browser, LINE, "the name")
+    type_text(browser, "objects-5x2.txt")
+    enter(browser)
+    wait_for_row_with(browser, 11, "Файл существует и нормально открыт")
+
+
+def characters_keep_one_cell(browser, url, screens):
+    """Two CJK letters, an emoji, an e with a combining acute and a Greek letter typed at the
+    file name prompt: each takes one cell, shown as the terminal shows it (a character of
+    other than one column as "?", the Greek letter as itself), and every row stays 80
+    cells of one width."""
+    to_file_name_prompt(browser, url, screens, "5", "2")
+    typed = "中文😀e\u0301λ"
+    type_text(browser, typed)
+    wait_for_row_with(browser, 10, "??")
+    row = browser.evaluate(ROWS)[9]
+    check("Введите имя файла : ???e?λ" in row, f"the name echoed as |{row}|")
+    shape = browser.evaluate(GEOMETRY)
+    widths = {round(r["box"][2], 1) for r in shape["rows"]}
+    check(len(widths) == 1, f"rows of widths {widths}")
+    check(all(r["lines"] == 1 and near(r["width"], 80 * r["cell"], 1.5) for r in shape["rows"]),
+          f"a row not 80 cells: {shape['rows'][9]}")
+
+
+def names_the_prompt_cannot_take(browser, url, screens):
+    """Through the button: a name of 130 characters and one with a tab are put in under a
+    name that can be typed, which the line gives (the tab a "_", the long one cut to 126
+    characters keeping ".txt"); a name with two blanks is shown with both; the renamed file
+    opens at the prompt."""
+    to_file_name_prompt(browser, url, screens, "5", "2")
+    long = "n" * 126 + ".txt"
+    cut = "n" * 122 + ".txt"
+    with tempfile.TemporaryDirectory(prefix="ct-names-") as folder:
+        for name, put in [(long, cut), ("a\tb.txt", "a_b.txt")]:
+            path = os.path.join(folder, name)
+            shutil.copy(os.path.join(EXAMPLES_DIR, "objects-5x2.txt"), path)
+            put_through_the_button(browser, path, refused=f"Файл «{name}» помещён под именем,"
+                                   f" которое можно ввести: {put}", counted=True)
+        path = os.path.join(folder, "два  пробела.txt")
+        shutil.copy(os.path.join(EXAMPLES_DIR, "objects-5x2.txt"), path)
+        put_through_the_button(browser, path)
+        shown = browser.evaluate("document.getElementById('file-name').innerText")
+        check(shown.endswith("два  пробела.txt"), f"the two blanks shown as {shown!r}")
+    check(browser.evaluate("window.ctPage.files") == [cut, "a_b.txt", "два  пробела.txt"],
+          f"the files {browser.evaluate('window.ctPage.files')}")
+    type_text(browser, "a_b.txt")
+    enter(browser)
+    wait_for_row_with(browser, 11, "Файл существует и нормально открыт")
+
+
+def a_file_over_the_limit(browser, url, screens):
+    """A file of 256 MB and a byte (sparse: nothing is written) is refused with a line in the
+    page's language that gives the limit; nothing is put in."""
+    to_file_name_prompt(browser, url, screens, "5", "2")
+    with tempfile.TemporaryDirectory(prefix="ct-large-") as folder:
+        path = os.path.join(folder, "large.txt")
+        with open(path, "wb") as f:
+            f.truncate((256 << 20) + 1)
+        put_through_the_button(browser, path, refused="Файл «large.txt» не открыт: он больше"
+                               " 256 МБ, а страница берёт файлы до 256 МБ")
+
+
+def cursor_blinks_by_a_timer(browser, url, screens):
+    """At a count prompt the cursor blinks by the page's timer: no animation runs on the page,
+    and the screen's class "dark" is on and off by turns, every 500 ms."""
+    to_file_name_prompt(browser, url, screens, "5", "2")
+    check(browser.evaluate("document.getAnimations().length") == 0, "an animation runs")
+    states = []
+    for _ in range(5):
+        states.append(browser.evaluate(
+            "document.getElementById('screen').classList.contains('dark')"))
+        time.sleep(0.5)
+    check(True in states and False in states, f"the cursor did not blink: {states}")
+
+
 def page_weight(folder):
     """The bytes of every file of the page, each compressed with gzip as a server sends it."""
     return sum(gzipped(os.path.join(folder, name))[1] for name in os.listdir(folder))
@@ -1019,6 +1616,23 @@ def main(page_folder, expected_screens, single_file):
     screens = json.loads(subprocess.run([expected_screens], check=True, capture_output=True,
                                         text=True).stdout)
     roads = [("title then the main menu", title_then_menu),
+             ("touch alone to the quality screen at 390 x 844",
+              lambda browser, url, screens: touch_road_to_the_quality_screen(
+                  browser, url, screens, 390, 844, 3)),
+             ("touch alone to the quality screen at 768 x 1024",
+              lambda browser, url, screens: touch_road_to_the_quality_screen(
+                  browser, url, screens, 768, 1024, 2)),
+             ("the keyboard alone to the help, English and the file chooser",
+              keyboard_only_road),
+             ("the browser's own keys left to it", browser_keys_not_prevented),
+             ("what a screen reader is told", announcements),
+             ("the layout at five sizes", layout_at_five_sizes),
+             ("browser zoom enlarges the screen", zoom_enlarges_the_screen),
+             ("a file chosen before the program has come", file_before_the_program),
+             ("wide, combining and Greek characters keep one cell", characters_keep_one_cell),
+             ("names the prompt cannot take", names_the_prompt_cannot_take),
+             ("a file over the page's limit", a_file_over_the_limit),
+             ("the cursor blinks by a timer", cursor_blinks_by_a_timer),
              ("an arrow with its tone", arrow_with_its_tone),
              ("keys give the terminal's codes", keys_give_the_terminals_codes),
              ("an example from the page's files", example_from_the_page_files),
@@ -1046,11 +1660,15 @@ def main(page_folder, expected_screens, single_file):
              ("the page's own font in the self-contained file",
               lambda browser, url, screens: shipped_font(
                   browser, "file://" + os.path.abspath(single_file), screens))]
+    # CT_ROADS=words runs only the roads whose names hold them, while one is worked on.
+    only = os.environ.get("CT_ROADS")
+    if only:
+        roads = [(name, road) for name, road in roads if only in name]
     failed = 0
     first_drawn = []
     key_times = []
     with StaticServer(page_folder) as url:
-        browser = Browser()
+        browser = EventBrowser()
         try:
             for name, road in roads:
                 try:
