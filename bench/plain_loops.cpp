@@ -126,7 +126,7 @@ PlainRun PlainMaximin(const PlainTask& t) {
 PlainRun PlainKMeans(const PlainTask& t, const KMeansAnswers& answers) {
   const int N = t.N, M = t.M;
   Real prototypes[kMaxClasses][kMaxFeatures];
-  int count = answers.class_count;
+  int count = answers.ClassCount;
   for (int c = 0; c < count; ++c) CopyRow(t.x[answers.objects[c + 1] - 1], prototypes[c], M);
   int cls[kMaxObjects];
   PlainRun run;

@@ -20,15 +20,6 @@ struct ConsoleClosed {
   int end_signal = 0;
 };
 
-// Where a pause's prompt stands: `length` cells of row `row` from column `col` (absolute
-// screen positions); a wait with no prompt of its own, the title's, has length 0.
-struct PromptPlace {
-  int col = 1;
-  int row = 1;
-  int length = 0;
-  friend bool operator==(const PromptPlace&, const PromptPlace&) = default;
-};
-
 class Console : public Screen {
  public:
   Console() = default;

@@ -1,5 +1,6 @@
 // Small pieces the algorithm tests share: a feature table from literal rows, a whole-screen
-// comparison, and a way to stop a screen at its n-th wait for a key.
+// comparison, the pages of a run against their screens, and a way to stop a screen at its
+// n-th wait for a key.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "algorithms/pages.h"
 #include "console/scripted_console.h"
 #include "console/utf8.h"
 #include "measures/types.h"
@@ -58,14 +60,14 @@ inline FeatureTable TableOf(std::initializer_list<std::initializer_list<Real>> r
 inline const std::string kPausePrompt = test::PausePromptRow();
 
 // The whole screen, trimmed rows 1..25, against `rows` (rows not given are empty).
-inline void ExpectScreen(const Console& con, std::vector<std::string> rows) {
-  rows.resize(Console::kHeight);
-  EXPECT_EQ(TrimmedRows(con), rows) << Dump(con);
+inline void ExpectScreen(const Screen& screen, std::vector<std::string> rows) {
+  rows.resize(Screen::kHeight);
+  EXPECT_EQ(TrimmedRows(screen), rows) << Dump(screen);
 }
 
 // A screen that waits at the pause prompt: `rows` from row 1, the prompt on row 24.
 inline std::vector<std::string> PausedPage(std::vector<std::string> rows) {
-  rows.resize(Console::kHeight - 2);
+  rows.resize(Screen::kHeight - 2);
   rows.push_back(kPausePrompt);
   return rows;
 }
@@ -83,11 +85,26 @@ bool StopsAtKey(ScriptedConsole& con, int keys, Show show) {
   return false;
 }
 
-// The screen at a pause: `keys` keys after `first_keys`, and rows 1..23 above the prompt.
+// The screen at a pause: `keys` keys after `first_keys` (or the page after `keys` pages), and
+// rows 1..23 above the prompt.
 struct ScreenAtPause {
   int keys;
   std::vector<std::string> rows;
 };
+
+// A run's pages: `count` of them, each listed one showing its rows above the prompt, its cursor
+// hidden as at every pause; then the run leaves a cleared screen.
+inline void ExpectPages(const PageList& list, std::size_t count,
+                        const std::vector<ScreenAtPause>& pages) {
+  ASSERT_EQ(list.pages.size(), count);
+  for (const ScreenAtPause& p : pages) {
+    SCOPED_TRACE("page " + std::to_string(p.keys + 1));
+    const Screen& screen = list.pages[static_cast<std::size_t>(p.keys)].screen;
+    ExpectScreen(screen, PausedPage(p.rows));
+    EXPECT_FALSE(screen.CursorVisible());
+  }
+  ExpectScreen(list.after, {});
+}
 
 // For each screen, runs `run(con)` on a fresh console until it waits at that pause, and
 // compares the whole screen.
