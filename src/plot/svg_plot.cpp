@@ -373,8 +373,8 @@ std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y) {
   const AxisScale ys = ScaleFor(min_y, max_y);
   const Canvas canvas(xs, ys, axis_x, axis_y);
 
-  const int classes = run.partition.ClassCount;
-  const int legend_rows = classes + 3;
+  const int ClassCount = run.partition.ClassCount;
+  const int legend_rows = ClassCount + 3;
   const int height = std::max(kMinPictureHeight, kLegendTop + kLegendRow * legend_rows + 20);
   const std::string w = std::to_string(kPictureWidth), h = std::to_string(height);
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -403,7 +403,7 @@ std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y) {
   for (const Mark& m : d.marks) out += MarkShape(canvas.At(m.at), ClassColour(m.cls), d.centroids);
 
   Real y = kLegendTop;
-  for (int c = 1; c <= classes; ++c, y += kLegendRow) {
+  for (int c = 1; c <= ClassCount; ++c, y += kLegendRow) {
     int size = 0;
     for (int i = 1; i <= N; ++i) size += run.partition.ClassOf[i] == c;
     out += PointShape({kLegendLeft + 8, y}, ClassColour(c));

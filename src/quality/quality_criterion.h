@@ -13,7 +13,7 @@ namespace ct {
 
 struct QualityAssessment {
   PotentialCoefficient coefficient;
-  int ClassCount = 0;                          // C
+  int ClassCount = 0;
   OneBased<int, kMaxClasses> members{};        // n(c): objects of 1..N in class c
   OneBased<Real, kMaxClasses> within_class{};  // W(c): mean potential over the pairs of class c
   Real J1 = 0;

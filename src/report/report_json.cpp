@@ -16,9 +16,9 @@ Json Features(const FeatureVector& v, int M) {
   return array;
 }
 
-Json Prototypes(const PrototypeTable& prototypes, int count, int M) {
+Json Prototypes(const PrototypeTable& prototypes, int ClassCount, int M) {
   Json array = Json::Array();
-  for (int k = 1; k <= count; ++k) array.Push(Features(prototypes[k], M));
+  for (int k = 1; k <= ClassCount; ++k) array.Push(Features(prototypes[k], M));
   return array;
 }
 
@@ -94,7 +94,7 @@ void SetPasses(Json& out, const TextBook& texts, const KMeansRun& run, int M) {
                          .Set("prototypes", IntArray(named)));
   Json passes = Json::Array();
   PrototypeTable before = run.initial;
-  int before_count = run.answers.ClassCount;
+  int before_class_count = run.answers.ClassCount;
   int number = 0;
   for (const KMeansPass& pass : run.passes) {
     Json objects = Json::Array();
@@ -108,14 +108,14 @@ void SetPasses(Json& out, const TextBook& texts, const KMeansRun& run, int M) {
                        .Set("prototype", Features(pass.prototypes[k], M)));
     passes.Push(Json::Object()
                     .Set("pass", Json::Int(++number))
-                    .Set("prototypes", Prototypes(before, before_count, M))
+                    .Set("prototypes", Prototypes(before, before_class_count, M))
                     .Set("objects", std::move(objects))
                     .Set("dropped", IntArray(pass.dropped))
                     .Set("classes", std::move(classes))
                     .Set("final", Json::Bool(pass.final))
                     .Set("verdict", Verdict(texts, pass.final, Text::kKMeansReason)));
     before = pass.prototypes;
-    before_count = pass.KeptClassCount();
+    before_class_count = pass.KeptClassCount();
   }
   out.Set("passes", std::move(passes));
 }

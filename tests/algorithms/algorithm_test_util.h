@@ -37,11 +37,11 @@ inline Real Root(Real x) {
 }
 
 // Objects 1.. in the classes given, every later object in none.
-inline Partition PartitionOf(const std::vector<int>& classes, int count) {
+inline Partition PartitionOf(const std::vector<int>& classes, int ClassCount) {
   Partition p;
   int i = 0;
   for (int cls : classes) p.ClassOf[++i] = cls;
-  p.ClassCount = count;
+  p.ClassCount = ClassCount;
   return p;
 }
 
@@ -63,6 +63,19 @@ inline const std::string kPausePrompt = test::PausePromptRow();
 inline void ExpectScreen(const Screen& screen, std::vector<std::string> rows) {
   rows.resize(Screen::kHeight);
   EXPECT_EQ(TrimmedRows(screen), rows) << Dump(screen);
+}
+
+// Two screens alike in every cell, the cursor with its visibility, and the pen's colours.
+inline void ExpectSameScreen(const Screen& got, const Screen& want) {
+  for (int row = 1; row <= Screen::kHeight; ++row)
+    for (int col = 1; col <= Screen::kWidth; ++col)
+      ASSERT_EQ(got.CellAt(col, row), want.CellAt(col, row))
+          << "cell " << col << "," << row << Dump(got) << Dump(want);
+  EXPECT_EQ(got.ScreenCursorColumn(), want.ScreenCursorColumn());
+  EXPECT_EQ(got.ScreenCursorRow(), want.ScreenCursorRow());
+  EXPECT_EQ(got.CursorVisible(), want.CursorVisible());
+  EXPECT_EQ(got.TextColor(), want.TextColor());
+  EXPECT_EQ(got.Background(), want.Background());
 }
 
 // A screen that waits at the pause prompt: `rows` from row 1, the prompt on row 24.

@@ -222,6 +222,25 @@ TEST(AskKMeansAnswers, TwoObjectsAcceptOnlyTwoClassesAndObjectsInRange) {
                      "Вводите номера объектов - исходных прототипов", "Класс 1: 2", "Класс 2: 1"});
 }
 
+// The report program's prompts, answered without keys, leave the screen that the console's
+// leave once the same answers are typed, refused ones and all.
+TEST(WriteKMeansAnswers, TheScreenOfThePromptsOnceAnswered) {
+  for (const Language language : {Language::kRussian, Language::kEnglish}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    ScriptedConsole con;
+    con.SetLanguage(language);
+    con.AddText("99\r3\r0\r12\r1\r12\r");
+    const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 12);
+    ASSERT_TRUE(answers.has_value());
+    EXPECT_EQ(con.KeysLeft(), 0u);
+    Screen screen;
+    screen.SetLanguage(language);
+    screen.Write("left over from the menu");
+    WriteKMeansAnswers(screen, 12, KMeansAnswersOf({12, 1, 12}));
+    test::ExpectSameScreen(screen, con);
+  }
+}
+
 TEST(KMeansAlgorithm, EscAtAPromptClassifiesNothing) {
   const char* scripts[] = {"\x1b", "4\x1b", "2\r\x1b", "2\r3\r1\x1b"};
   for (const char* keys : scripts) {

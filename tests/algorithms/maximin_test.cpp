@@ -56,8 +56,8 @@ void ExpectRun(const RunCase& c) {
       EXPECT_EQ(got.classes[k], want.classes[k - 1]) << "class " << k;
     EXPECT_EQ(got.final, want.final);
   }
-  const int count = static_cast<int>(c.passes.back().prototype_objects.size());
-  EXPECT_EQ(run.partition, PartitionOf(c.class_of, count));
+  const int ClassCount = static_cast<int>(c.passes.back().prototype_objects.size());
+  EXPECT_EQ(run.partition, PartitionOf(c.class_of, ClassCount));
 }
 
 TEST(ComputeMaximin, PassesPrototypesThresholdsAndFarthestMembers) {

@@ -44,8 +44,8 @@ struct Case {
   std::vector<std::vector<Real>> rows;
   std::vector<int> class_of;
   int ClassCount;
-  std::vector<int> members;  // n(1..C)
-  std::vector<Real> within;  // W(1..C)
+  std::vector<int> members;  // n(1..ClassCount)
+  std::vector<Real> within;  // W(1..ClassCount)
   Real j1;
   std::optional<Real> j2, difference, ratio;
 };
@@ -66,7 +66,7 @@ const Case kCases[] = {
     {"coinciding members", kPairs, {1, 1, 2, 2, 3}, 3, {2, 2, 1}, {1, 1, 0},
      0.8, 0.025697146562905324, 0.7743028534370947, 0.9377564845176618},
     // Object 4 lies in class 3 or 0, outside 1..2: it counts only among the N = 4 objects.
-    {"a class above C belongs to no class", kFour, {1, 1, 2, 3}, 2, {2, 1},
+    {"a class above ClassCount belongs to no class", kFour, {1, 1, 2, 3}, 2, {2, 1},
      {0.42311911642654115, 0},
      0.21155955821327058, 0.1414392356694541, 0.07012032254381648, 0.19864181906273667},
     {"class 0 belongs to no class", kFour, {1, 1, 2, 0}, 2, {2, 1},
@@ -91,9 +91,9 @@ void ExpectSameValue(const std::optional<Real>& actual, const std::optional<Real
 
 TEST(QualityCriterion, ComputesClassTablesAndCriteria) {
   for (const Case& c : kCases) {
-    const int n = static_cast<int>(c.class_of.size());
+    const int N = static_cast<int>(c.class_of.size());
     const QualityAssessment q =
-        ComputeQuality(TableOf(c.rows), n, 2, PartitionOf(c.class_of, c.ClassCount));
+        ComputeQuality(TableOf(c.rows), N, 2, PartitionOf(c.class_of, c.ClassCount));
     EXPECT_EQ(q.ClassCount, c.ClassCount) << c.what;
     for (int k = 1; k <= c.ClassCount; ++k) {
       EXPECT_EQ(q.members[k], c.members[k - 1]) << c.what << " n(" << k << ")";
@@ -197,7 +197,8 @@ TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
 
 // The sums by their formulas: each class's pairs found by scanning all objects, i then j in
 // increasing order. The class member lists of ComputeQuality must give the same figures to
-// the last bit, on random partitions with empty classes and objects outside 1..C among them.
+// the last bit, on random partitions with empty classes and objects outside 1..ClassCount among
+// them.
 TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
   std::mt19937 random(15);
   for (int task = 0; task < 2000; ++task) {
@@ -214,10 +215,10 @@ TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
     const QualityAssessment q = ComputeQuality(table, N, M, p);
 
     const PotentialTable k(table, N, M, q.coefficient.A);
-    const int C = p.ClassCount;
+    const int ClassCount = p.ClassCount;
     Real j1_sum = 0;
     OneBased<int, kMaxClasses> n{};
-    for (int c = 1; c <= C; ++c) {
+    for (int c = 1; c <= ClassCount; ++c) {
       Real sum = 0;
       for (int i = 1; i <= N; ++i) {
         if (p.ClassOf[i] != c) continue;
@@ -233,8 +234,8 @@ TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
     ASSERT_EQ(q.J1, j1_sum / N) << "task " << task;
     Real j2_sum = 0;
     int weight = 0;
-    for (int c = 1; c <= C; ++c) {
-      for (int d = c + 1; d <= C; ++d) {
+    for (int c = 1; c <= ClassCount; ++c) {
+      for (int d = c + 1; d <= ClassCount; ++d) {
         if (n[c] * n[d] == 0) continue;
         Real sum = 0;
         for (int i = 1; i <= N; ++i)
