@@ -1,7 +1,5 @@
 #include "algorithms/algorithm_table.h"
 
-#include <utility>
-
 #include "algorithms/page_driver.h"
 #include "console/screen_primitives.h"
 
@@ -31,7 +29,7 @@ std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& 
   if (entry.prompts != nullptr) {
     std::optional<AlgorithmAnswers> asked = entry.prompts->ask(con, N);
     if (!asked) return std::nullopt;
-    answers = std::move(*asked);
+    answers = *asked;
   }
   AlgorithmResult result = entry.compute(table, N, M, answers);
   ShowPages(con, entry.pages(result, con));

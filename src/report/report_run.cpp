@@ -1,5 +1,7 @@
 #include "report/report_run.h"
 
+#include <utility>
+
 #include "console/screen_primitives.h"
 
 namespace ct {
@@ -29,8 +31,8 @@ ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table)
   // The colours the main program sets before the quality criterion.
   SetColors(algorithm.after, kWhite, kBlack);
   run.quality = ComputeQuality(table, run.N, run.M, run.partition);
-  for (Page& page : QualityPages(run.quality, algorithm.after).pages)
-    run.pages.push_back(std::move(page));
+  for (const Page& page : QualityPages(run.quality, algorithm.after).pages)
+    run.pages.push_back(page);
   return run;
 }
 
