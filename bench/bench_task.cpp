@@ -81,7 +81,7 @@ FeatureTable TaskTable(const TaskShape& shape) {
 
 KMeansAnswers TaskKMeansAnswers() {
   KMeansAnswers answers;
-  answers.class_count = kKMeansClasses;
+  answers.ClassCount = kKMeansClasses;
   for (int k = 1; k <= kKMeansClasses; ++k) answers.objects[k] = k;
   return answers;
 }

@@ -17,11 +17,11 @@ Real PlainDistance(const Real* a, const Real* b, int M) {
 }
 
 // The nearest of the prototypes, the first on equal distances.
-int Nearest(const Real* x, const Real (*prototypes)[kMaxFeatures], int count, int M,
+int Nearest(const Real* x, const Real (*prototypes)[kMaxFeatures], int ClassCount, int M,
             Real* distance) {
   int nearest = 0;
   Real smallest = std::numeric_limits<Real>::max();
-  for (int c = 0; c < count; ++c) {
+  for (int c = 0; c < ClassCount; ++c) {
     const Real d = PlainDistance(x, prototypes[c], M);
     if (d < smallest) {
       smallest = d;
@@ -60,21 +60,21 @@ PlainTask::PlainTask(const FeatureTable& table, int N, int M) : N(N), M(M) {
 PlainRun PlainThreshold(const PlainTask& t) {
   const int N = t.N, M = t.M;
   Real prototypes[kMaxClasses][kMaxFeatures];
-  int count = 1;
+  int ClassCount = 1;
   CopyRow(t.x[0], prototypes[0], M);
   int farthest = 0;
   const Real threshold = HalfFarthestFromFirst(t, &farthest);
   PlainRun run;
   for (int i = 0; i < N; ++i) {
     Real distance = 0;
-    int c = Nearest(t.x[i], prototypes, count, M, &distance);
-    if (!(distance < threshold) && count < kMaxClasses) {
-      CopyRow(t.x[i], prototypes[count], M);
-      c = count++;
+    int c = Nearest(t.x[i], prototypes, ClassCount, M, &distance);
+    if (!(distance < threshold) && ClassCount < kMaxClasses) {
+      CopyRow(t.x[i], prototypes[ClassCount], M);
+      c = ClassCount++;
     }
     run.partition.ClassOf[i + 1] = c + 1;
   }
-  run.partition.ClassCount = count;
+  run.partition.ClassCount = ClassCount;
   run.passes = 1;
   return run;
 }
@@ -85,8 +85,8 @@ PlainRun PlainMaximin(const PlainTask& t) {
   CopyRow(t.x[0], prototypes[0], M);
   int farthest = 0;
   Real threshold = HalfFarthestFromFirst(t, &farthest);
-  int count = 1;
-  if (farthest >= 0) CopyRow(t.x[farthest], prototypes[count++], M);
+  int ClassCount = 1;
+  if (farthest >= 0) CopyRow(t.x[farthest], prototypes[ClassCount++], M);
   int cls[kMaxObjects];
   PlainRun run;
   for (bool final = false; !final;) {
@@ -94,8 +94,8 @@ PlainRun PlainMaximin(const PlainTask& t) {
     ++run.passes;
     // Each object's distance to its prototype is also its distance from the prototype.
     Real own[kMaxObjects];
-    for (int i = 0; i < N; ++i) cls[i] = Nearest(t.x[i], prototypes, count, M, &own[i]);
-    const int tested = count;
+    for (int i = 0; i < N; ++i) cls[i] = Nearest(t.x[i], prototypes, ClassCount, M, &own[i]);
+    const int tested = ClassCount;
     Real next_threshold = threshold;
     for (int c = 0; c < tested; ++c) {
       int far = -1;
@@ -108,26 +108,27 @@ PlainRun PlainMaximin(const PlainTask& t) {
       }
       if (far >= 0 && distance > threshold) {
         final = false;
-        cls[far] = count;
-        CopyRow(t.x[far], prototypes[count++], M);
+        cls[far] = ClassCount;
+        CopyRow(t.x[far], prototypes[ClassCount++], M);
         Real sum = 0;
-        for (int a = 0; a < count - 1; ++a)
-          for (int b = a + 1; b < count; ++b) sum += PlainDistance(prototypes[a], prototypes[b], M);
-        next_threshold = sum / (count * (count - 1) / 2) / 2;
+        for (int a = 0; a < ClassCount - 1; ++a)
+          for (int b = a + 1; b < ClassCount; ++b)
+            sum += PlainDistance(prototypes[a], prototypes[b], M);
+        next_threshold = sum / (ClassCount * (ClassCount - 1) / 2) / 2;
       }
     }
     threshold = next_threshold;
   }
   for (int i = 0; i < N; ++i) run.partition.ClassOf[i + 1] = cls[i] + 1;
-  run.partition.ClassCount = count;
+  run.partition.ClassCount = ClassCount;
   return run;
 }
 
 PlainRun PlainKMeans(const PlainTask& t, const KMeansAnswers& answers) {
   const int N = t.N, M = t.M;
   Real prototypes[kMaxClasses][kMaxFeatures];
-  int count = answers.class_count;
-  for (int c = 0; c < count; ++c) CopyRow(t.x[answers.objects[c + 1] - 1], prototypes[c], M);
+  int ClassCount = answers.ClassCount;
+  for (int c = 0; c < ClassCount; ++c) CopyRow(t.x[answers.objects[c + 1] - 1], prototypes[c], M);
   int cls[kMaxObjects];
   PlainRun run;
   for (bool final = false; !final;) {
@@ -136,25 +137,25 @@ PlainRun PlainKMeans(const PlainTask& t, const KMeansAnswers& answers) {
     int members[kMaxClasses] = {};
     for (int i = 0; i < N; ++i) {
       Real distance = 0;
-      cls[i] = Nearest(t.x[i], prototypes, count, M, &distance);
+      cls[i] = Nearest(t.x[i], prototypes, ClassCount, M, &distance);
       ++members[cls[i]];
     }
     // Classes without members go; the rest keep their order.
     int renumbered[kMaxClasses];
     int kept = 0;
-    for (int c = 0; c < count; ++c) {
+    for (int c = 0; c < ClassCount; ++c) {
       if (members[c] == 0) continue;
       renumbered[c] = kept;
       if (kept != c) CopyRow(prototypes[c], prototypes[kept], M);
       members[kept++] = members[c];
     }
-    count = kept;
+    ClassCount = kept;
     Real sums[kMaxClasses][kMaxFeatures] = {};
     for (int i = 0; i < N; ++i) {
       cls[i] = renumbered[cls[i]];
       for (int k = 0; k < M; ++k) sums[cls[i]][k] += t.x[i][k];
     }
-    for (int c = 0; c < count; ++c) {
+    for (int c = 0; c < ClassCount; ++c) {
       bool moves = false;
       for (int k = 0; k < M; ++k) {
         sums[c][k] /= members[c];
@@ -167,7 +168,7 @@ PlainRun PlainKMeans(const PlainTask& t, const KMeansAnswers& answers) {
     }
   }
   for (int i = 0; i < N; ++i) run.partition.ClassOf[i + 1] = cls[i] + 1;
-  run.partition.ClassCount = count;
+  run.partition.ClassCount = ClassCount;
   return run;
 }
 

@@ -391,7 +391,8 @@ long SessionPeakKiB(const Programs& programs) {
   // objects 1..5.
   for (std::size_t k = 0; k < kAlgorithms.size(); ++k) {
     Append(script, ChooseAlgorithm(static_cast<int>(k) + 1));
-    if (kAlgorithms[k].asks_prototypes) Append(script, TypedLines({"5", "1", "2", "3", "4", "5"}));
+    if (kAlgorithms[k].prompts != nullptr)
+      Append(script, TypedLines({"5", "1", "2", "3", "4", "5"}));
     ThroughPausesToMenu(script);
   }
   Append(script, {KeyPress(Key::kRight), KeyPress(Key::kEnter)});

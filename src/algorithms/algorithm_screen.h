@@ -6,55 +6,58 @@
 #include <vector>
 
 #include "algorithms/assignment.h"
-#include "console/console.h"
+#include "algorithms/pages.h"
 #include "measures/types.h"
 
 namespace ct {
 
+// Where the member lists of every class listing begin, under the objects heading.
+constexpr int kMemberColumn = 7;
+
 // A line about to start on row 23 or below would meet the pause prompt on row 24: pause
 // first, then go on from row 1 of a cleared screen, without repeating the headings.
-void PageIfFull(Console& con);
+void PageIfFull(PageWriter& screen);
 
 // The object, distances and class headings at columns 1, 8 and 70; ends the line.
-void WriteDistanceHeading(Console& con);
-// The class numbers 1..count from column 8, each in width 3 and two blanks, above the
+void WriteDistanceHeading(Screen& screen);
+// The class numbers 1..ClassCount from column 8, each in width 3 and two blanks, above the
 // six-column distances of the rows below; ends the line.
-void WriteClassNumbers(Console& con, int count);
+void WriteClassNumbers(Screen& screen, int ClassCount);
 // One object's row: its number at column 1, the distances from column 8 in 5:2 and a
 // blank each, then the class at column 70 of the row the cursor has reached, followed by
 // `note`; ends the line.
-void WriteDistanceRow(Console& con, int object, const std::vector<Real>& distances, int cls,
+void WriteDistanceRow(Screen& screen, int object, const std::vector<Real>& distances, int cls,
                       std::string_view note = {});
 
-// The whole distance table of a pass: the heading, the class numbers 1..count and the rows
+// The whole distance table of a pass: the heading, the class numbers 1..ClassCount and the rows
 // of objects 1..N, paged. Ends with the pause after the last row and a cleared screen.
-void WriteDistanceTable(Console& con, int count, const OneBased<Assignment, kMaxObjects>& rows,
-                        int N);
+void WriteDistanceTable(PageWriter& screen, int ClassCount,
+                        const OneBased<Assignment, kMaxObjects>& rows, int N);
 
 // Text::kThresholdLine and the threshold in 5:2; ends the line.
-void WriteThresholdLine(Console& con, Real threshold);
+void WriteThresholdLine(Screen& screen, Real threshold);
 
 // "(", features 1..M-1 in 4:2 each followed by ",", feature M in last_width:2, ")".
-void WritePrototype(Console& con, const FeatureVector& prototype, int M, int last_width = 4);
+void WritePrototype(Screen& screen, const FeatureVector& prototype, int M, int last_width = 4);
 // The class and prototype headings at columns 1 and 10, then each class number with its prototype
 // from column 10 on a line of its own.
-void WritePrototypeList(Console& con, const PrototypeTable& prototypes, int count, int M,
+void WritePrototypeList(Screen& screen, const PrototypeTable& prototypes, int ClassCount, int M,
                         int last_width = 4);
 
 // The class and objects headings at columns 1 and 7; the caller adds its further headings.
-void WriteListingHeading(Console& con);
+void WriteListingHeading(Screen& screen);
 // A class number at column 1 and its members from column 7 (see WriteMembers).
-void WriteClassMembers(Console& con, int cls, const std::vector<int>& members, int wrap_after);
+void WriteClassMembers(Screen& screen, int cls, const std::vector<int>& members, int wrap_after);
 
 // Each member in its shortest form and a blank; once the cursor stands beyond
 // `wrap_after` the cursor is placed at column 7 of the next row, which is ignored on the
 // window's last row.
-void WriteMembers(Console& con, const std::vector<int>& members, int wrap_after);
+void WriteMembers(Screen& screen, const std::vector<int>& members, int wrap_after);
 
 // What a pass ends with: the final verdict, or `reason` and the verdict that a new pass is
 // needed. The screens write these lines; the report program's JSON gives the same.
 std::vector<std::string_view> VerdictLines(const TextBook& texts, bool final, Text reason);
 // VerdictLines, each line ended.
-void WriteVerdict(Console& con, bool final, Text reason);
+void WriteVerdict(Screen& screen, bool final, Text reason);
 
 }  // namespace ct

@@ -1,25 +1,9 @@
 #include "algorithms/algorithm_table.h"
 
+#include "algorithms/page_driver.h"
 #include "console/screen_primitives.h"
 
 namespace ct {
-
-namespace {
-
-const Partition& FinalPartitionOf(const ThresholdRun& run) {
-  return run.partition;
-}
-const Partition& FinalPartitionOf(const MaximinRun& run) {
-  return run.partition;
-}
-const Partition& FinalPartitionOf(const KMeansRun& run) {
-  return run.partition;
-}
-const Partition& FinalPartitionOf(const SpectrumRun& run) {
-  return run.classes;
-}
-
-}  // namespace
 
 const AlgorithmEntry& AlgorithmAt(int number) {
   return kAlgorithms[static_cast<std::size_t>(number - 1)];
@@ -41,12 +25,19 @@ std::string_view AlgorithmTitle(const TextBook& texts, const AlgorithmEntry& ent
 std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& entry,
                                             const FeatureTable& table, int N, int M) {
   SetColors(con, kWhite, kBlack);
-  return entry.run(con, table, N, M);
+  AlgorithmAnswers answers;
+  if (entry.prompts != nullptr) {
+    std::optional<AlgorithmAnswers> asked = entry.prompts->ask(con, N);
+    if (!asked) return std::nullopt;
+    answers = *asked;
+  }
+  AlgorithmResult result = entry.compute(table, N, M, answers);
+  ShowPages(con, entry.pages(result, con));
+  return result;
 }
 
 const Partition& FinalPartition(const AlgorithmResult& result) {
-  return std::visit([](const auto& run) -> const Partition& { return FinalPartitionOf(run); },
-                    result);
+  return std::visit([](const auto& run) -> const Partition& { return run.partition; }, result);
 }
 
 }  // namespace ct

@@ -1,7 +1,8 @@
-// The one list of the algorithms: each one's menu text, its name in the report program, how
-// it runs and the type of its result. The algorithm menu, the report program and the tests
-// take them from here. Adding an algorithm means a row of kAlgorithms and an alternative of
-// AlgorithmResult; every std::visit over the results that misses it then fails to compile.
+// The one list of the algorithms: each one's menu text, its name in the report program, its
+// prompts, numbers and pages, and the type of its result. The algorithm menu, the report
+// program and the tests take them from here. Adding an algorithm means a row of kAlgorithms
+// and an alternative of AlgorithmResult (and of AlgorithmAnswers, if it asks something);
+// every std::visit over the results that misses it then fails to compile.
 #pragma once
 
 #include <array>
@@ -10,9 +11,12 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "algorithms/kmeans.h"
+#include "algorithms/kmeans_prompts.h"
 #include "algorithms/maximin.h"
+#include "algorithms/pages.h"
 #include "algorithms/spectrum.h"
 #include "algorithms/threshold.h"
 #include "console/console.h"
@@ -21,38 +25,84 @@
 
 namespace ct {
 
-// What a run computed: every pass as its screens show them, and the final partition. The
+// What a run computed: every pass as its pages show them, and the final partition. The
 // alternatives stand in the order of kAlgorithms.
 using AlgorithmResult = std::variant<ThresholdRun, MaximinRun, KMeansRun, SpectrumRun>;
 
-// Every algorithm runs alike: it clears the screen, asks for what it needs (only K-means
-// asks), computes, shows each screen up to its pause and leaves the screen cleared. The
-// colours are the caller's (RunAlgorithm sets them). Nothing comes back when the user left
-// a prompt with Esc: then nothing was classified.
-using AlgorithmRun = std::optional<AlgorithmResult> (*)(Console& con, const FeatureTable& table,
-                                                        int N, int M);
+// What an algorithm's prompts were answered before it computes; one that asks nothing takes
+// NoAnswers.
+struct NoAnswers {};
+using AlgorithmAnswers = std::variant<NoAnswers, KMeansAnswers>;
 
-struct AlgorithmEntry {
-  Text menu_text;                // the item of the algorithm menu, blanks included
-  std::string_view report_name;  // --algorithm of the report program, and its JSON
-  bool asks_prototypes;          // its prompts ask for the objects of the first prototypes
-  AlgorithmRun run;
+// The prompts an algorithm asks before it computes (only K-means asks), with the screen
+// cleared first.
+struct AlgorithmPrompts {
+  // On the console, reading keys: the answers, or nothing when the user left a prompt by Esc.
+  std::optional<AlgorithmAnswers> (*ask)(Console& con, int N);
+  // The answers that the report program's --prototypes give: the object of each class's first
+  // prototype, as checked there (2..N objects, each 1..N).
+  AlgorithmAnswers (*answers_of_prototypes)(const std::vector<int>& objects);
+  // The prompts as they stand once answered so, on a screen that no key reaches.
+  void (*write_answered)(Screen& screen, int N, const AlgorithmAnswers& answers);
 };
 
-// An algorithm's own entry as an AlgorithmRun: its result becomes alternative `index`, so a
-// row whose place does not match its result type fails to compile.
-template <std::size_t index, auto algorithm>
-std::optional<AlgorithmResult> RunAs(Console& con, const FeatureTable& table, int N, int M) {
-  auto run = algorithm(con, table, N, M);
-  if (!run) return std::nullopt;
-  return AlgorithmResult(std::in_place_index<index>, std::move(*run));
+// An algorithm in three steps: the prompts, when it has any; its numbers, from the data and
+// the answers, reading no console; its pages, drawn from the numbers on a copy of the screen
+// the run starts from, reading no key. RunAlgorithm shows the pages on the console.
+struct AlgorithmEntry {
+  Text menu_text;                   // the item of the algorithm menu, blanks included
+  std::string_view report_name;     // --algorithm of the report program, and its JSON
+  const AlgorithmPrompts* prompts;  // nullptr: the algorithm asks nothing
+  AlgorithmResult (*compute)(const FeatureTable& table, int N, int M,
+                             const AlgorithmAnswers& answers);
+  PageList (*pages)(const AlgorithmResult& result, const Screen& start);
+};
+
+// An algorithm's own functions as the steps of its entry. The result of `compute` becomes
+// alternative `index` and `pages` takes that alternative, so a row whose place does not match
+// its result type fails to compile.
+template <std::size_t index, auto compute>
+AlgorithmResult ComputeAs(const FeatureTable& table, int N, int M, const AlgorithmAnswers&) {
+  return AlgorithmResult(std::in_place_index<index>, compute(table, N, M));
+}
+template <std::size_t index, typename Answers, auto compute>
+AlgorithmResult ComputeAnsweredAs(const FeatureTable& table, int N, int M,
+                                  const AlgorithmAnswers& answers) {
+  return AlgorithmResult(std::in_place_index<index>,
+                         compute(table, N, M, std::get<Answers>(answers)));
+}
+template <std::size_t index, auto pages>
+PageList PagesAs(const AlgorithmResult& result, const Screen& start) {
+  return pages(std::get<index>(result), start);
+}
+template <auto ask>
+std::optional<AlgorithmAnswers> AskAs(Console& con, int N) {
+  auto answers = ask(con, N);
+  if (!answers) return std::nullopt;
+  return AlgorithmAnswers(std::move(*answers));
+}
+template <auto answers_of_prototypes>
+AlgorithmAnswers AnswersOfPrototypesAs(const std::vector<int>& objects) {
+  return AlgorithmAnswers(answers_of_prototypes(objects));
+}
+template <typename Answers, auto write_answered>
+void WriteAnsweredAs(Screen& screen, int N, const AlgorithmAnswers& answers) {
+  write_answered(screen, N, std::get<Answers>(answers));
 }
 
+inline constexpr AlgorithmPrompts kKMeansPrompts = {
+    &AskAs<AskKMeansAnswers>, &AnswersOfPrototypesAs<KMeansAnswersOf>,
+    &WriteAnsweredAs<KMeansAnswers, WriteKMeansAnswers>};
+
 inline constexpr std::array kAlgorithms = {
-    AlgorithmEntry{Text::kThresholdMenuItem, "threshold", false, &RunAs<0, ThresholdAlgorithm>},
-    AlgorithmEntry{Text::kMaximinMenuItem, "maximin", false, &RunAs<1, MaximinAlgorithm>},
-    AlgorithmEntry{Text::kKMeansMenuItem, "kmeans", true, &RunAs<2, KMeansAlgorithm>},
-    AlgorithmEntry{Text::kSpectrumMenuItem, "spectrum", false, &RunAs<3, SpectrumAlgorithm>},
+    AlgorithmEntry{Text::kThresholdMenuItem, "threshold", nullptr, &ComputeAs<0, ComputeThreshold>,
+                   &PagesAs<0, ThresholdPages>},
+    AlgorithmEntry{Text::kMaximinMenuItem, "maximin", nullptr, &ComputeAs<1, ComputeMaximin>,
+                   &PagesAs<1, MaximinPages>},
+    AlgorithmEntry{Text::kKMeansMenuItem, "kmeans", &kKMeansPrompts,
+                   &ComputeAnsweredAs<2, KMeansAnswers, ComputeKMeans>, &PagesAs<2, KMeansPages>},
+    AlgorithmEntry{Text::kSpectrumMenuItem, "spectrum", nullptr, &ComputeAs<3, ComputeSpectrum>,
+                   &PagesAs<3, SpectrumPages>},
 };
 static_assert(kAlgorithms.size() == std::variant_size_v<AlgorithmResult>,
               "one row of kAlgorithms for each result type");
@@ -67,8 +117,10 @@ std::optional<int> AlgorithmNamed(std::string_view report_name);
 // The menu text in `texts` without the blanks around it: the algorithm's title.
 std::string_view AlgorithmTitle(const TextBook& texts, const AlgorithmEntry& entry);
 
-// The one way an algorithm is run, by the shell and by the report program alike: white on
-// black, then the entry's run.
+// The one way the program runs an algorithm: white on black; the prompts, if any (nothing
+// comes back when the user left one with Esc: then nothing was classified); the numbers; the
+// pages, shown by the driver with a pause after each. The screen is left as the pages leave
+// it.
 std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& entry,
                                             const FeatureTable& table, int N, int M);
 

@@ -8,16 +8,16 @@
 namespace ct {
 
 Assignment NearestPrototype(const FeatureVector& object, const PrototypeTable& prototypes,
-                            int count, int M) {
+                            int ClassCount, int M) {
   Assignment row;
   const FeatureVector* rows[kMaxClasses];
-  for (int c = 1; c <= count; ++c) rows[c - 1] = &prototypes[c];
-  row.distances.resize(static_cast<std::size_t>(std::max(count, 0)));
+  for (int c = 1; c <= ClassCount; ++c) rows[c - 1] = &prototypes[c];
+  row.distances.resize(static_cast<std::size_t>(std::max(ClassCount, 0)));
   Distances(object, {rows, row.distances.size()}, M, row.distances);
   // Above every distance of finite values short of the very largest, so the first
   // prototype is always taken unless its distance is beyond the range.
   Real smallest = std::numeric_limits<Real>::max();
-  for (int c = 1; c <= count; ++c) {
+  for (int c = 1; c <= ClassCount; ++c) {
     const Real d = row.distances[static_cast<std::size_t>(c - 1)];
     if (d < smallest) {
       smallest = d;

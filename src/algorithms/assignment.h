@@ -13,7 +13,7 @@ namespace ct {
 // that does grows its list of passes as usual.
 constexpr std::size_t kPassesReserved = 8;
 
-// One object's row of a distance table: the distances to prototypes 1..count in class
+// One object's row of a distance table: the distances to prototypes 1..ClassCount in class
 // order, and the class of the nearest of them.
 struct Assignment {
   std::vector<Real> distances;
@@ -22,10 +22,10 @@ struct Assignment {
   friend bool operator==(const Assignment&, const Assignment&) = default;
 };
 
-// The nearest of prototypes 1..count (count >= 1) to `object`; of equal distances the
+// The nearest of prototypes 1..ClassCount (ClassCount >= 1) to `object`; of equal distances the
 // lowest class number wins.
 Assignment NearestPrototype(const FeatureVector& object, const PrototypeTable& prototypes,
-                            int count, int M);
+                            int ClassCount, int M);
 
 // Distance(from, table[i], M) for each object i of the list, in its order.
 std::vector<Real> DistancesToObjects(const FeatureVector& from, const FeatureTable& table,

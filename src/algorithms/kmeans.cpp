@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "algorithms/algorithm_screen.h"
-#include "console/screen_primitives.h"
-#include "input/int_field.h"
 #include "measures/distance.h"
 
 namespace ct {
@@ -14,6 +12,11 @@ namespace {
 // A prototype moves only when its centroid differs by more than this in some feature.
 constexpr Real kTolerance = 0.01;
 
+// The class listing: each prototype stands at its column of the row where the member list
+// ended; the list wraps back to kMemberColumn once the cursor stands beyond kMembersWrapAfter.
+constexpr int kListingPrototypeColumn = 40;
+constexpr int kMembersWrapAfter = 38;
+
 bool DiffersBeyondTolerance(const FeatureVector& a, const FeatureVector& b, int M) {
   for (int j = 1; j <= M; ++j)
     if (std::fabs(a[j] - b[j]) > kTolerance) return true;
@@ -22,38 +25,20 @@ bool DiffersBeyondTolerance(const FeatureVector& a, const FeatureVector& b, int 
 
 }  // namespace
 
-std::optional<KMeansAnswers> AskKMeansAnswers(Console& con, int N) {
+KMeansAnswers KMeansAnswersOf(const std::vector<int>& objects) {
   KMeansAnswers answers;
-  con.ClearWindow();
-  const TextBook& texts = con.Texts();
-  con.Write(texts[Text::kClassCountPrompt]);
-  con.WriteInt(N);
-  con.Write(texts[Text::kRangeAfter]);
-  const std::optional<int> count = ReadIntField(con, 2, N);
-  if (!count) return std::nullopt;
-  answers.class_count = *count;
-  con.Write(texts[Text::kPrototypeObjectsPrompt]);
-  con.EndLine();
-  for (int k = 1; k <= answers.class_count; ++k) {
-    con.Write(texts[Text::kPrototypeClassBefore]);
-    con.WriteInt(k);
-    con.Write(texts[Text::kPrototypeClassAfter]);
-    const std::optional<int> object = ReadIntField(con, 1, N);
-    if (!object) return std::nullopt;
-    answers.objects[k] = *object;
-  }
+  for (int object : objects) answers.objects[++answers.ClassCount] = object;
   return answers;
 }
 
 KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAnswers& answers) {
   KMeansRun run;
-  run.object_count = N;
-  run.feature_count = M;
+  run.N = N;
+  run.M = M;
   run.answers = answers;
-  run.initial_count = answers.class_count;
   Partition& p = run.partition;
   PrototypeTable prototypes{};
-  p.ClassCount = answers.class_count;
+  p.ClassCount = answers.ClassCount;
   for (int k = 1; k <= p.ClassCount; ++k) {
     p.ClassOf[answers.objects[k]] = k;
     prototypes[k] = table[answers.objects[k]];
@@ -67,7 +52,7 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
   while (!final) {
     final = true;
     KMeansPass& pass = run.passes.emplace_back();
-    pass.class_count = p.ClassCount;
+    pass.ClassCount = p.ClassCount;
     OneBased<int, kMaxClasses> member_count{};
     for (int i = 1; i <= N; ++i) {
       pass.rows[i] = NearestPrototype(table[i], prototypes, p.ClassCount, M);
@@ -100,7 +85,6 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
       }
     }
 
-    pass.kept_count = p.ClassCount;
     for (int k = 1; k <= p.ClassCount; ++k) pass.members[k] = MembersOf(p.ClassOf, k, N);
     // Only the kept classes' prototypes mean anything; the rest of the table stays zero.
     for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes[k] = prototypes[k];
@@ -109,40 +93,39 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
   return run;
 }
 
-void ShowKMeans(Console& con, const KMeansRun& run) {
-  const int M = run.feature_count;
-  con.Write(con.Texts()[Text::kInitialPrototypes]);
-  con.EndLine();
+PageList KMeansPages(const KMeansRun& run, const Screen& start) {
+  const int M = run.M;
+  PageWriter screen(start);
+  screen.Shows(PageKind::kInitialPrototypes, 0);
+  screen.Write(screen.Texts()[Text::kInitialPrototypes]);
+  screen.EndLine();
   // The last feature of the first prototypes takes one column more.
-  WritePrototypeList(con, run.initial, run.initial_count, M, 5);
-  Pause(con);
-  con.ClearWindow();
+  WritePrototypeList(screen, run.initial, run.answers.ClassCount, M, 5);
+  screen.Pause();
+  screen.ClearWindow();
 
-  for (const KMeansPass& pass : run.passes) {
-    WriteDistanceTable(con, pass.class_count, pass.rows, run.object_count);
+  for (std::size_t p = 0; p < run.passes.size(); ++p) {
+    const KMeansPass& pass = run.passes[p];
+    const int number = static_cast<int>(p) + 1;
+    screen.Shows(PageKind::kDistanceTable, number);
+    WriteDistanceTable(screen, pass.ClassCount, pass.rows, run.N);
 
-    WriteListingHeading(con);
-    con.MoveCursor(40, con.CursorRow());
-    con.Write(con.Texts()[Text::kPrototypeHeading]);
-    con.EndLine();
-    for (int k = 1; k <= pass.kept_count; ++k) {
-      WriteClassMembers(con, k, pass.members[k], 38);
-      con.MoveCursor(40, con.CursorRow());
-      WritePrototype(con, pass.prototypes[k], M);
-      con.EndLine();
+    screen.Shows(PageKind::kListing, number);
+    WriteListingHeading(screen);
+    screen.MoveCursor(kListingPrototypeColumn, screen.CursorRow());
+    screen.Write(screen.Texts()[Text::kPrototypeHeading]);
+    screen.EndLine();
+    for (int k = 1; k <= pass.KeptClassCount(); ++k) {
+      WriteClassMembers(screen, k, pass.members[k], kMembersWrapAfter);
+      screen.MoveCursor(kListingPrototypeColumn, screen.CursorRow());
+      WritePrototype(screen, pass.prototypes[k], M);
+      screen.EndLine();
     }
-    WriteVerdict(con, pass.final, Text::kKMeansReason);
-    Pause(con);
-    con.ClearWindow();
+    WriteVerdict(screen, pass.final, Text::kKMeansReason);
+    screen.Pause();
+    screen.ClearWindow();
   }
-}
-
-std::optional<KMeansRun> KMeansAlgorithm(Console& con, const FeatureTable& table, int N, int M) {
-  const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, N);
-  if (!answers) return std::nullopt;
-  KMeansRun run = ComputeKMeans(table, N, M, *answers);
-  ShowKMeans(con, run);
-  return run;
+  return screen.Finish();
 }
 
 }  // namespace ct

@@ -1,12 +1,18 @@
 #include "algorithms/maximin.h"
 
 #include "algorithms/algorithm_screen.h"
-#include "console/screen_primitives.h"
 #include "measures/distance.h"
 
 namespace ct {
 
 namespace {
+
+// The class listing: the farthest member and its distance stand at their columns of the row
+// where the member list ended; the list wraps back to kMemberColumn once the cursor stands
+// beyond kMembersWrapAfter.
+constexpr int kFarthestColumn = 45;
+constexpr int kFarthestDistanceColumn = 60;
+constexpr int kMembersWrapAfter = 43;
 
 // Half the mean distance over all pairs of prototypes 1..K (K >= 2).
 Real HalfMeanDistance(const PrototypeTable& prototypes, int K, int M) {
@@ -21,8 +27,8 @@ Real HalfMeanDistance(const PrototypeTable& prototypes, int K, int M) {
 
 MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
   MaximinRun run;
-  run.object_count = N;
-  run.feature_count = M;
+  run.N = N;
+  run.M = M;
   Partition& p = run.partition;
   PrototypeTable prototypes{};
   p.ClassCount = 1;
@@ -48,7 +54,7 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
   while (!final) {
     final = true;
     MaximinPass& pass = run.passes.emplace_back();
-    pass.class_count = p.ClassCount;
+    pass.ClassCount = p.ClassCount;
     // Only the prototypes of the pass's classes mean anything; the rest stays zero.
     for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes[k] = prototypes[k];
     pass.threshold = threshold;
@@ -59,7 +65,7 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
     }
 
     // Classes founded during the pass are neither listed nor tested in it.
-    for (int k = 1; k <= pass.class_count; ++k) {
+    for (int k = 1; k <= pass.ClassCount; ++k) {
       MaximinClass& cls = pass.classes[k];
       cls.members = MembersOf(p.ClassOf, k, N);
       const std::vector<Real> distances = DistancesToObjects(prototypes[k], table, cls.members, M);
@@ -86,41 +92,41 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
   return run;
 }
 
-void ShowMaximin(Console& con, const MaximinRun& run) {
-  for (const MaximinPass& pass : run.passes) {
-    con.ClearWindow();
-    WritePrototypeList(con, pass.prototypes, pass.class_count, run.feature_count);
-    WriteThresholdLine(con, pass.threshold);
-    con.EndLine();
-    WriteDistanceTable(con, pass.class_count, pass.rows, run.object_count);
+PageList MaximinPages(const MaximinRun& run, const Screen& start) {
+  PageWriter screen(start);
+  for (std::size_t p = 0; p < run.passes.size(); ++p) {
+    const MaximinPass& pass = run.passes[p];
+    const int number = static_cast<int>(p) + 1;
+    screen.Shows(PageKind::kDistanceTable, number);
+    screen.ClearWindow();
+    WritePrototypeList(screen, pass.prototypes, pass.ClassCount, run.M);
+    WriteThresholdLine(screen, pass.threshold);
+    screen.EndLine();
+    WriteDistanceTable(screen, pass.ClassCount, pass.rows, run.N);
 
-    WriteListingHeading(con);
-    con.MoveCursor(45, con.CursorRow());
-    con.Write(con.Texts()[Text::kFarthestHeading]);
-    con.MoveCursor(60, con.CursorRow());
-    con.Write(con.Texts()[Text::kDistanceHeading]);
-    con.EndLine();
-    for (int k = 1; k <= pass.class_count; ++k) {
-      PageIfFull(con);
+    screen.Shows(PageKind::kListing, number);
+    WriteListingHeading(screen);
+    screen.MoveCursor(kFarthestColumn, screen.CursorRow());
+    screen.Write(screen.Texts()[Text::kFarthestHeading]);
+    screen.MoveCursor(kFarthestDistanceColumn, screen.CursorRow());
+    screen.Write(screen.Texts()[Text::kDistanceHeading]);
+    screen.EndLine();
+    for (int k = 1; k <= pass.ClassCount; ++k) {
+      PageIfFull(screen);
       const MaximinClass& cls = pass.classes[k];
-      WriteClassMembers(con, k, cls.members, 43);
-      con.MoveCursor(45, con.CursorRow());
-      con.WriteInt(cls.farthest);
-      con.MoveCursor(60, con.CursorRow());
-      con.WriteFixed(cls.distance, 5, 2);
-      if (cls.beyond) con.Write(con.Texts()[Text::kBeyondMark]);
-      con.EndLine();
+      WriteClassMembers(screen, k, cls.members, kMembersWrapAfter);
+      screen.MoveCursor(kFarthestColumn, screen.CursorRow());
+      screen.WriteInt(cls.farthest);
+      screen.MoveCursor(kFarthestDistanceColumn, screen.CursorRow());
+      screen.WriteFixed(cls.distance, 5, 2);
+      if (cls.beyond) screen.Write(screen.Texts()[Text::kBeyondMark]);
+      screen.EndLine();
     }
-    WriteVerdict(con, pass.final, Text::kMaximinReason);
-    Pause(con);
+    WriteVerdict(screen, pass.final, Text::kMaximinReason);
+    screen.Pause();
   }
-}
-
-std::optional<MaximinRun> MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M) {
-  MaximinRun run = ComputeMaximin(table, N, M);
-  ShowMaximin(con, run);
-  con.ClearWindow();
-  return run;
+  screen.ClearWindow();
+  return screen.Finish();
 }
 
 }  // namespace ct

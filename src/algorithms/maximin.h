@@ -4,11 +4,10 @@
 // between the prototypes. A pass that founds no class is final.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "algorithms/assignment.h"
-#include "console/console.h"
+#include "algorithms/pages.h"
 #include "measures/types.h"
 
 namespace ct {
@@ -23,26 +22,24 @@ struct MaximinClass {
 };
 
 struct MaximinPass {
-  int class_count = 0;                          // prototypes at the start of the pass
+  int ClassCount = 0;                           // prototypes at the start of the pass
   PrototypeTable prototypes;                    // as they stand at the start of the pass
   Real threshold = 0;                           // the threshold every test of the pass uses
   OneBased<Assignment, kMaxObjects> rows;       // objects 1..N
-  OneBased<MaximinClass, kMaxClasses> classes;  // classes 1..class_count
+  OneBased<MaximinClass, kMaxClasses> classes;  // classes 1..ClassCount
   bool final = false;
 };
 
 struct MaximinRun {
-  int object_count = 0;
-  int feature_count = 0;
+  int N = 0;
+  int M = 0;
   std::vector<MaximinPass> passes;
   Partition partition;
 };
 
 MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M);
 // Each pass: the prototypes, threshold and distance table, paged; the class listing with
-// the farthest members, paged; the verdict. Ends on the pause after the final verdict.
-void ShowMaximin(Console& con, const MaximinRun& run);
-// Shows the run and leaves the screen cleared; always classifies (see algorithm_table.h).
-std::optional<MaximinRun> MaximinAlgorithm(Console& con, const FeatureTable& table, int N, int M);
+// the farthest members, paged; the verdict. The run leaves the screen cleared.
+PageList MaximinPages(const MaximinRun& run, const Screen& start);
 
 }  // namespace ct

@@ -2,16 +2,16 @@
 
 namespace ct {
 
-void WritePotentialHeader(Console& con, const PotentialCoefficient& coefficient) {
-  const TextBook& texts = con.Texts();
-  con.Write(texts[Text::kMeanDistanceLabel]);
-  con.WriteFixed(coefficient.mean_distance, 5, 2);
-  con.EndLine();
-  con.Write(texts[Text::kCoefficientLabel]);
-  con.WriteFixed(coefficient.A, 4, 2);
-  con.Write(texts[Text::kPowerLabel]);
-  con.WriteInt(2, 3);
-  con.EndLine();
+void WritePotentialHeader(Screen& screen, const PotentialCoefficient& coefficient) {
+  const TextBook& texts = screen.Texts();
+  screen.Write(texts[Text::kMeanDistanceLabel]);
+  screen.WriteFixed(coefficient.mean_distance, 5, 2);
+  screen.EndLine();
+  screen.Write(texts[Text::kCoefficientLabel]);
+  screen.WriteFixed(coefficient.A, 4, 2);
+  screen.Write(texts[Text::kPowerLabel]);
+  screen.WriteInt(2, 3);
+  screen.EndLine();
 }
 
 }  // namespace ct

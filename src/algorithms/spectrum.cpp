@@ -2,7 +2,6 @@
 
 #include "algorithms/algorithm_screen.h"
 #include "algorithms/potential_header.h"
-#include "console/screen_primitives.h"
 
 namespace ct {
 
@@ -39,70 +38,66 @@ SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M) {
     run.drops[position] = (run.values[position] - run.values[position + 1]) / run.values[position];
   }
 
-  run.classes.ClassOf[run.sequence[1]] = 1;
+  run.partition.ClassOf[run.sequence[1]] = 1;
   int c = 1;
   for (int position = 1; position <= N - 1; ++position) {
     if (run.drops[position] >= 0.5) ++c;
-    run.classes.ClassOf[run.sequence[position + 1]] = c;
+    run.partition.ClassOf[run.sequence[position + 1]] = c;
   }
-  run.classes.ClassCount = c;
+  run.partition.ClassCount = c;
   return run;
 }
 
-void ShowSpectrum(Console& con, const SpectrumRun& run) {
-  const int n = run.N;
-  WritePotentialHeader(con, run.coefficient);
+PageList SpectrumPages(const SpectrumRun& run, const Screen& start) {
+  const int N = run.N;
+  PageWriter screen(start);
+  screen.Shows(PageKind::kSequence, 1);
+  screen.ClearWindow();
+  WritePotentialHeader(screen, run.coefficient);
 
-  con.Write(con.Texts()[Text::kSequenceHeading]);
-  con.EndLine();
-  for (int position = 1; position <= n; ++position) {
-    con.WriteInt(run.sequence[position], 2);
-    con.Write("  ");
+  screen.Write(screen.Texts()[Text::kSequenceHeading]);
+  screen.EndLine();
+  for (int position = 1; position <= N; ++position) {
+    screen.WriteInt(run.sequence[position], 2);
+    screen.Write("  ");
   }
-  con.EndLine();
-  con.EndLine();
+  screen.EndLine();
+  screen.EndLine();
 
-  con.Write(con.Texts()[Text::kPotentialValuesHeading]);
-  con.EndLine();
-  for (int position = 1; position <= n; ++position) {
-    con.WriteFixed(run.values[position], 7, 5);
-    con.Write(" ");
+  screen.Write(screen.Texts()[Text::kPotentialValuesHeading]);
+  screen.EndLine();
+  for (int position = 1; position <= N; ++position) {
+    screen.WriteFixed(run.values[position], 7, 5);
+    screen.Write(" ");
   }
-  con.EndLine();
-  con.EndLine();
+  screen.EndLine();
+  screen.EndLine();
 
   // D(1) is 0 by construction and is not shown.
-  con.Write(con.Texts()[Text::kDropsHeading]);
-  con.EndLine();
-  for (int position = 2; position <= n - 1; ++position) {
-    con.WriteFixed(run.drops[position], 7, 5);
-    con.Write(" ");
+  screen.Write(screen.Texts()[Text::kDropsHeading]);
+  screen.EndLine();
+  for (int position = 2; position <= N - 1; ++position) {
+    screen.WriteFixed(run.drops[position], 7, 5);
+    screen.Write(" ");
   }
-  con.EndLine();
+  screen.EndLine();
 
-  con.EndLine();
-  WriteListingHeading(con);
-  con.EndLine();
-  for (int c = 1; c <= run.classes.ClassCount; ++c) {
-    con.WriteInt(c);
-    con.MoveCursor(7, con.CursorRow());
-    for (int i = 1; i <= n; ++i) {
-      if (run.classes.ClassOf[i] != c) continue;
-      con.WriteInt(i);
-      con.Write(" ");
+  screen.EndLine();
+  WriteListingHeading(screen);
+  screen.EndLine();
+  for (int c = 1; c <= run.partition.ClassCount; ++c) {
+    screen.WriteInt(c);
+    screen.MoveCursor(kMemberColumn, screen.CursorRow());
+    for (int i = 1; i <= N; ++i) {
+      if (run.partition.ClassOf[i] != c) continue;
+      screen.WriteInt(i);
+      screen.Write(" ");
     }
-    con.EndLine();
+    screen.EndLine();
   }
-}
-
-std::optional<SpectrumRun> SpectrumAlgorithm(Console& con, const FeatureTable& table, int N,
-                                             int M) {
-  con.ClearWindow();
-  SpectrumRun run = ComputeSpectrum(table, N, M);
-  ShowSpectrum(con, run);
-  Pause(con);
-  con.ClearWindow();
-  return run;
+  screen.Pause();
+  screen.ClearWindow();
+  return screen.Finish();
 }
 
 }  // namespace ct

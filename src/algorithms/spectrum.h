@@ -4,9 +4,7 @@
 // more from one element to the next.
 #pragma once
 
-#include <optional>
-
-#include "console/console.h"
+#include "algorithms/pages.h"
 #include "measures/potential.h"
 #include "measures/types.h"
 
@@ -20,16 +18,14 @@ struct SpectrumRun {
   MembershipList sequence{};  // S(k): the object placed k-th
   RealList values{};          // V(k): 1 for S(1), then the mean potential S(k) was chosen with
   RealList drops{};           // D(k) = (V(k) - V(k+1)) / V(k) for k = 1..N-1; D(1) is 0
-  Partition classes{};        // ClassOf(1..N) and ClassCount
+  Partition partition{};      // ClassOf(1..N) and ClassCount
 };
 
 // N is 2..50.
 SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M);
-// The whole screen from the cursor on: header, sequence, values, drops, classes. The output
-// runs on and scrolls; nothing waits for a key.
-void ShowSpectrum(Console& con, const SpectrumRun& run);
-// Clears the screen, computes, shows, waits at the pause prompt and clears the screen again;
-// always classifies (see algorithm_table.h).
-std::optional<SpectrumRun> SpectrumAlgorithm(Console& con, const FeatureTable& table, int N, int M);
+// The one page, of the one ordering (pass 1): header, sequence, values, drops and classes
+// from the top of a cleared screen. The output runs on and scrolls; the pause comes at its
+// end, and the run leaves the screen cleared.
+PageList SpectrumPages(const SpectrumRun& run, const Screen& start);
 
 }  // namespace ct

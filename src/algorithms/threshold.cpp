@@ -4,13 +4,12 @@
 
 #include "algorithms/algorithm_screen.h"
 #include "algorithms/assignment.h"
-#include "console/screen_primitives.h"
 
 namespace ct {
 
 ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M) {
   ThresholdRun run;
-  run.object_count = N;
+  run.N = N;
   Partition& p = run.partition;
   PrototypeTable prototypes{};
   p.ClassCount = 1;
@@ -41,41 +40,38 @@ ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M) {
   return run;
 }
 
-void ShowThreshold(Console& con, const ThresholdRun& run) {
-  const int N = run.object_count;
-  con.ClearWindow();
-  WriteThresholdLine(con, run.threshold);
-  con.EndLine();
-  WriteDistanceHeading(con);
-  con.EndLine();
+PageList ThresholdPages(const ThresholdRun& run, const Screen& start) {
+  const int N = run.N;
+  PageWriter screen(start);
+  screen.Shows(PageKind::kDistanceTable, 1);
+  screen.ClearWindow();
+  WriteThresholdLine(screen, run.threshold);
+  screen.EndLine();
+  WriteDistanceHeading(screen);
+  screen.EndLine();
   for (int i = 1; i <= N; ++i) {
-    PageIfFull(con);
+    PageIfFull(screen);
     const ThresholdStep& step = run.steps[i];
-    WriteDistanceRow(con, i, step.distances, step.cls,
-                     step.founded ? con.Texts()[Text::kNewClassNote] : "");
+    WriteDistanceRow(screen, i, step.distances, step.cls,
+                     step.founded ? screen.Texts()[Text::kNewClassNote] : "");
   }
-  con.EndLine();
-  Pause(con);
-  con.ClearWindow();
+  screen.EndLine();
+  screen.Pause();
+  screen.ClearWindow();
 
-  WriteListingHeading(con);
-  con.EndLine();
+  screen.Shows(PageKind::kListing, 1);
+  WriteListingHeading(screen);
+  screen.EndLine();
   for (int c = 1; c <= run.partition.ClassCount; ++c) {
     // The listing is not paged and its rows wrap where the screen ends.
-    WriteClassMembers(con, c, MembersOf(run.partition.ClassOf, c, N), Console::kWidth);
-    con.EndLine();
+    WriteClassMembers(screen, c, MembersOf(run.partition.ClassOf, c, N), Screen::kWidth);
+    screen.EndLine();
   }
-  con.EndLine();
-  WriteThresholdLine(con, run.threshold);
-  Pause(con);
-}
-
-std::optional<ThresholdRun> ThresholdAlgorithm(Console& con, const FeatureTable& table, int N,
-                                               int M) {
-  ThresholdRun run = ComputeThreshold(table, N, M);
-  ShowThreshold(con, run);
-  con.ClearWindow();
-  return run;
+  screen.EndLine();
+  WriteThresholdLine(screen, run.threshold);
+  screen.Pause();
+  screen.ClearWindow();
+  return screen.Finish();
 }
 
 }  // namespace ct

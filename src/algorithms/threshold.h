@@ -4,10 +4,9 @@
 // object 1 to any other object.
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "console/console.h"
+#include "algorithms/pages.h"
 #include "measures/types.h"
 
 namespace ct {
@@ -22,18 +21,16 @@ struct ThresholdStep {
 };
 
 struct ThresholdRun {
-  int object_count = 0;
+  int N = 0;
   Real threshold = 0;
-  OneBased<ThresholdStep, kMaxObjects> steps;  // objects 1..object_count
+  OneBased<ThresholdStep, kMaxObjects> steps;  // objects 1..N
   Partition partition;
   PrototypeTable prototypes{};  // object 1, then the object that founded each later class
 };
 
 ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M);
-// The step list, paged, then the class listing; ends on the pause of the listing.
-void ShowThreshold(Console& con, const ThresholdRun& run);
-// Shows the run and leaves the screen cleared; always classifies (see algorithm_table.h).
-std::optional<ThresholdRun> ThresholdAlgorithm(Console& con, const FeatureTable& table, int N,
-                                               int M);
+// The step list, paged, then the class listing, both of the run's one pass; the run leaves
+// the screen cleared.
+PageList ThresholdPages(const ThresholdRun& run, const Screen& start);
 
 }  // namespace ct

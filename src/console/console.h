@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "console/screen.h"
@@ -21,15 +22,6 @@ struct ConsoleClosed {
   int end_signal = 0;
 };
 
-// Where a pause's prompt stands: `length` cells of row `row` from column `col` (absolute
-// screen positions); a wait with no prompt of its own, the title's, has length 0.
-struct PromptPlace {
-  int col = 1;
-  int row = 1;
-  int length = 0;
-  friend bool operator==(const PromptPlace&, const PromptPlace&) = default;
-};
-
 // What the next keys are awaited for, for a backend that offers other ways to give them than
 // a keyboard (a page's taps, its soft keyboard, its announcements); a menu tells where its
 // items stand (absolute screen cells) and which one is lit, from 1.
@@ -38,16 +30,18 @@ struct Awaiting {
   struct Item {
     int col = 0, row = 0, length = 0;
   };
+  // The most items a menu holds: the menus of the shell are sized by it.
+  static constexpr std::size_t kMaxItems = 5;
   Kind kind = Kind::kAnyKey;
   int count = 0;
   int lit = 0;
-  std::array<Item, 5> items{};
+  std::array<Item, kMaxItems> items{};
 
   // A menu's `count` items, item i at place_of(i) (from 1), the `lit` one lit.
   template <typename PlaceOf>
   static Awaiting Menu(Kind kind, int count, int lit, PlaceOf place_of) {
     Awaiting menu{kind, count, lit, {}};
-    for (int i = 1; i <= count && i <= 5; ++i)
+    for (int i = 1; i <= count && i <= static_cast<int>(kMaxItems); ++i)
       menu.items[static_cast<std::size_t>(i - 1)] = place_of(i);
     return menu;
   }

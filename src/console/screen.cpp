@@ -133,4 +133,10 @@ void Screen::SetCell(int col, int row, const Cell& cell) {
   ++revision_;
 }
 
+void Screen::ShowScreen(const Screen& picture) {
+  const std::uint64_t revision = revision_;
+  *this = picture;
+  revision_ = revision + 1;
+}
+
 }  // namespace ct

@@ -21,6 +21,15 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Where a pause's prompt stands: `length` cells of row `row` from column `col` (absolute
+// screen positions); a wait with no prompt of its own, the title's, has length 0.
+struct PromptPlace {
+  int col = 1;
+  int row = 1;
+  int length = 0;
+  friend bool operator==(const PromptPlace&, const PromptPlace&) = default;
+};
+
 class Screen {
  public:
   static constexpr int kWidth = 80;
@@ -59,6 +68,9 @@ class Screen {
   // One cell set as it is, with no cursor, window or scrolling involved: for a screen filled
   // from elsewhere (the cells a terminal shows) or a picture edited after the fact.
   void SetCell(int col, int row, const Cell& cell);
+  // Becomes `picture` whole (cells, window, cursor, colours and language) in one change: the
+  // revision moves on from this screen's own, so a backend that saw this screen draws anew.
+  void ShowScreen(const Screen& picture);
 
   // --- the language of the screens: every text a screen writes comes from its book ---
   const TextBook& Texts() const { return TextsOf(language_); }

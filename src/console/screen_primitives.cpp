@@ -1,12 +1,13 @@
 #include "console/screen_primitives.h"
 
 #include "console/keys.h"
+#include "console/pause_prompt.h"
 
 namespace ct {
 
-void SetColors(Console& con, int text, int background) {
-  con.SetTextColor(text);
-  con.SetBackground(background);
+void SetColors(Screen& screen, int text, int background) {
+  screen.SetTextColor(text);
+  screen.SetBackground(background);
 }
 
 void Beep(Console& con) {
@@ -60,14 +61,7 @@ void ShowTitle(Console& con) {
 }
 
 void Pause(Console& con) {
-  SetCursorVisible(con, false);
-  con.MoveCursor(19, 24);
-  // The backend learns of the pause from here, with the cells the prompt took, and never
-  // needs to know the prompt's text.
-  PromptPlace prompt{con.ScreenCursorColumn(), con.ScreenCursorRow(), 0};
-  con.Write(con.Texts()[Text::kPausePrompt]);
-  prompt.length = con.ScreenCursorColumn() - prompt.col;
-  con.PauseStands(prompt);
+  con.PauseStands(WritePausePrompt(con));
   con.ReadKey();
   SetCursorVisible(con, true);
 }

@@ -12,7 +12,7 @@ constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
 constexpr int kWhite = 15;
 
-void SetColors(Console& con, int text, int background);
+void SetColors(Screen& screen, int text, int background);
 // A 1046 Hz tone for 100 ms, then silence.
 void Beep(Console& con);
 // Hiding keeps the cursor's shape and showing gives it back, so the two calls come in pairs.
@@ -22,8 +22,8 @@ void SetCursorVisible(Console& con, bool visible);
 void DrawFrame(Console& con, int x1, int y1, int x2, int y2);
 // The title screen: waits for any key (a pause with no prompt), then leaves the screen clear.
 void ShowTitle(Console& con);
-// The prompt on row 24; waits for any key and clears nothing. Both waits tell the backend
-// that a pause stands (Console::PauseStands).
+// The prompt at its place (pause_prompt.h); waits for any key and clears nothing. Both waits
+// tell the backend that a pause stands (Console::PauseStands).
 void Pause(Console& con);
 
 // Reads keys until one of Esc, "N", "Y", "n", "y" arrives and returns it; nothing is echoed.

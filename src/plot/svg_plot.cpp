@@ -94,13 +94,12 @@ Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int) {
   Drawing d;
   d.arrow_meaning = Text::kPlotNewPrototype;
   const MaximinPass& first = run.passes.front();
-  if (first.class_count >= 2)
-    d.arrows.push_back({first.prototypes[1], first.prototypes[2], 2, "0"});
+  if (first.ClassCount >= 2) d.arrows.push_back({first.prototypes[1], first.prototypes[2], 2, "0"});
   int number = 0;
   for (const MaximinPass& pass : run.passes) {
     ++number;
-    int added = pass.class_count;
-    for (int k = 1; k <= pass.class_count; ++k) {
+    int added = pass.ClassCount;
+    for (int k = 1; k <= pass.ClassCount; ++k) {
       const MaximinClass& cls = pass.classes[k];
       if (cls.beyond)
         d.arrows.push_back(
@@ -108,7 +107,7 @@ Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int) {
     }
   }
   const MaximinPass& last = run.passes.back();
-  for (int k = 1; k <= last.class_count; ++k) d.marks.push_back({last.prototypes[k], k});
+  for (int k = 1; k <= last.ClassCount; ++k) d.marks.push_back({last.prototypes[k], k});
   return d;
 }
 
@@ -120,13 +119,13 @@ Drawing DrawingOf(const KMeansRun& run, const FeatureTable&, int) {
   d.arrow_meaning = Text::kPlotPrototypeMove;
   std::vector<std::vector<FeatureVector>> paths;
   std::vector<int> path_of;  // class k of the current numbering follows path_of[k - 1]
-  for (int k = 1; k <= run.initial_count; ++k) {
+  for (int k = 1; k <= run.answers.ClassCount; ++k) {
     paths.push_back({run.initial[k]});
     path_of.push_back(k - 1);
   }
   for (const KMeansPass& pass : run.passes) {
     std::vector<int> kept;
-    for (int k = 1; k <= pass.class_count; ++k) {
+    for (int k = 1; k <= pass.ClassCount; ++k) {
       if (std::find(pass.dropped.begin(), pass.dropped.end(), k) != pass.dropped.end()) continue;
       kept.push_back(path_of[static_cast<std::size_t>(k - 1)]);
       paths[static_cast<std::size_t>(kept.back())].push_back(
@@ -143,14 +142,14 @@ Drawing DrawingOf(const KMeansRun& run, const FeatureTable&, int) {
       if (!(paths[p][s] == paths[p][s - 1]))
         d.arrows.push_back({paths[p][s - 1], paths[p][s], final_class[p], ""});
   const KMeansPass& last = run.passes.back();
-  for (int k = 1; k <= last.kept_count; ++k) d.marks.push_back({last.prototypes[k], k});
+  for (int k = 1; k <= last.KeptClassCount(); ++k) d.marks.push_back({last.prototypes[k], k});
   return d;
 }
 
 Drawing DrawingOf(const SpectrumRun& run, const FeatureTable& table, int M) {
   Drawing d;
   d.centroids = true;
-  const Partition& p = run.classes;
+  const Partition& p = run.partition;
   for (int c = 1; c <= p.ClassCount; ++c) {
     int members = 0;
     for (int i = 1; i <= run.N; ++i) members += p.ClassOf[i] == c;
@@ -374,8 +373,8 @@ std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y) {
   const AxisScale ys = ScaleFor(min_y, max_y);
   const Canvas canvas(xs, ys, axis_x, axis_y);
 
-  const int classes = run.partition.ClassCount;
-  const int legend_rows = classes + 3;
+  const int ClassCount = run.partition.ClassCount;
+  const int legend_rows = ClassCount + 3;
   const int height = std::max(kMinPictureHeight, kLegendTop + kLegendRow * legend_rows + 20);
   const std::string w = std::to_string(kPictureWidth), h = std::to_string(height);
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -404,7 +403,7 @@ std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y) {
   for (const Mark& m : d.marks) out += MarkShape(canvas.At(m.at), ClassColour(m.cls), d.centroids);
 
   Real y = kLegendTop;
-  for (int c = 1; c <= classes; ++c, y += kLegendRow) {
+  for (int c = 1; c <= ClassCount; ++c, y += kLegendRow) {
     int size = 0;
     for (int i = 1; i <= N; ++i) size += run.partition.ClassOf[i] == c;
     out += PointShape({kLegendLeft + 8, y}, ClassColour(c));

@@ -1,7 +1,6 @@
 #include "quality/quality_criterion.h"
 
 #include "algorithms/potential_header.h"
-#include "console/screen_primitives.h"
 
 namespace ct {
 
@@ -14,8 +13,8 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   // The per-class tables hold 50 classes. Every road reaches here with the ClassCount of a
   // finished classification, which is 1..50 (no classification makes more classes than
   // there are objects); this relies on it, and the tables' index check stops a count above.
-  const int C = partition.ClassCount;
-  q.ClassCount = C;
+  const int ClassCount = partition.ClassCount;
+  q.ClassCount = ClassCount;
   const ClassList& class_of = partition.ClassOf;
 
   // The members of each class in increasing object number: the sums below run over them
@@ -24,11 +23,11 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   OneBased<MembershipList, kMaxClasses> members{};
   for (int i = 1; i <= N; ++i) {
     const int c = class_of[i];
-    if (c >= 1 && c <= C) members[c][++q.members[c]] = i;
+    if (c >= 1 && c <= ClassCount) members[c][++q.members[c]] = i;
   }
 
   Real j1_sum = 0;
-  for (int c = 1; c <= C; ++c) {
+  for (int c = 1; c <= ClassCount; ++c) {
     const int n = q.members[c];
     if (n > 1) {
       Real sum = 0;
@@ -42,8 +41,8 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
 
   Real j2_sum = 0;
   int weight = 0;
-  for (int c = 1; c <= C; ++c) {
-    for (int d = c + 1; d <= C; ++d) {
+  for (int c = 1; c <= ClassCount; ++c) {
+    for (int d = c + 1; d <= ClassCount; ++d) {
       const int pairs = q.members[c] * q.members[d];
       if (pairs == 0) continue;
       Real sum = 0;
@@ -67,45 +66,45 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
 namespace {
 
 // The figure after its name, or, where it has no value, the words that say so.
-void WriteFigure(Console& con, Text named, Text undefined, const std::optional<Real>& value,
+void WriteFigure(Screen& screen, Text named, Text undefined, const std::optional<Real>& value,
                  int width, int decimals) {
   if (value) {
-    con.Write(con.Texts()[named]);
-    con.WriteFixed(*value, width, decimals);
+    screen.Write(screen.Texts()[named]);
+    screen.WriteFixed(*value, width, decimals);
   } else {
-    con.Write(con.Texts()[undefined]);
+    screen.Write(screen.Texts()[undefined]);
   }
 }
 
 }  // namespace
 
-void ShowQuality(Console& con, const QualityAssessment& q) {
-  WritePotentialHeader(con, q.coefficient);
-  con.EndLine();
-  const TextBook& texts = con.Texts();
-  con.Write(texts[Text::kJ1Label]);
-  con.WriteFixed(q.J1, 7, 5);
-  con.EndLine();
-  con.EndLine();
-  con.Write(texts[Text::kJ2Heading]);
-  WriteFigure(con, Text::kJ2Label, Text::kJ2Undefined, q.J2, 7, 5);
-  con.EndLine();
-  con.EndLine();
-  con.Write(texts[Text::kCriterionLabel]);
-  WriteFigure(con, Text::kDifferenceLabel, Text::kDifferenceUndefined, q.difference, 5, 3);
-  con.EndLine();
-  con.EndLine();
-  con.Write(texts[Text::kCriterionLabel]);
-  WriteFigure(con, Text::kRatioLabel, Text::kRatioUndefined, q.ratio, 5, 3);
+void ShowQuality(Screen& screen, const QualityAssessment& q) {
+  WritePotentialHeader(screen, q.coefficient);
+  screen.EndLine();
+  const TextBook& texts = screen.Texts();
+  screen.Write(texts[Text::kJ1Label]);
+  screen.WriteFixed(q.J1, 7, 5);
+  screen.EndLine();
+  screen.EndLine();
+  screen.Write(texts[Text::kJ2Heading]);
+  WriteFigure(screen, Text::kJ2Label, Text::kJ2Undefined, q.J2, 7, 5);
+  screen.EndLine();
+  screen.EndLine();
+  screen.Write(texts[Text::kCriterionLabel]);
+  WriteFigure(screen, Text::kDifferenceLabel, Text::kDifferenceUndefined, q.difference, 5, 3);
+  screen.EndLine();
+  screen.EndLine();
+  screen.Write(texts[Text::kCriterionLabel]);
+  WriteFigure(screen, Text::kRatioLabel, Text::kRatioUndefined, q.ratio, 5, 3);
 }
 
-QualityAssessment AssessQuality(Console& con, const FeatureTable& table, int N, int M,
-                                const Partition& partition) {
-  con.ClearWindow();
-  QualityAssessment q = ComputeQuality(table, N, M, partition);
-  ShowQuality(con, q);
-  Pause(con);
-  return q;
+PageList QualityPages(const QualityAssessment& assessment, const Screen& start) {
+  PageWriter screen(start);
+  screen.Shows(PageKind::kQuality, 0);
+  screen.ClearWindow();
+  ShowQuality(screen, assessment);
+  screen.Pause();
+  return screen.Finish();
 }
 
 }  // namespace ct

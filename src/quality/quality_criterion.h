@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "console/console.h"
+#include "algorithms/pages.h"
 #include "measures/potential.h"
 #include "measures/types.h"
 
@@ -13,7 +13,7 @@ namespace ct {
 
 struct QualityAssessment {
   PotentialCoefficient coefficient;
-  int ClassCount = 0;                          // C
+  int ClassCount = 0;
   OneBased<int, kMaxClasses> members{};        // n(c): objects of 1..N in class c
   OneBased<Real, kMaxClasses> within_class{};  // W(c): mean potential over the pairs of class c
   Real J1 = 0;
@@ -29,10 +29,9 @@ struct QualityAssessment {
 QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
                                  const Partition& partition);
 // Rows 1..10 from the top of a cleared screen.
-void ShowQuality(Console& con, const QualityAssessment& assessment);
-// Clears the screen, computes, shows and waits at the pause prompt; the screen is left as it
-// is. Returns what it showed.
-QualityAssessment AssessQuality(Console& con, const FeatureTable& table, int N, int M,
-                                const Partition& partition);
+void ShowQuality(Screen& screen, const QualityAssessment& assessment);
+// The one page: the screen cleared, then rows 1..10 and the pause prompt; the screen is left
+// as it is after the key.
+PageList QualityPages(const QualityAssessment& assessment, const Screen& start);
 
 }  // namespace ct

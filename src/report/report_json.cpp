@@ -16,9 +16,9 @@ Json Features(const FeatureVector& v, int M) {
   return array;
 }
 
-Json Prototypes(const PrototypeTable& prototypes, int count, int M) {
+Json Prototypes(const PrototypeTable& prototypes, int ClassCount, int M) {
   Json array = Json::Array();
-  for (int k = 1; k <= count; ++k) array.Push(Features(prototypes[k], M));
+  for (int k = 1; k <= ClassCount; ++k) array.Push(Features(prototypes[k], M));
   return array;
 }
 
@@ -43,7 +43,7 @@ Json ObjectRow(int object, const std::vector<Real>& distances, int cls) {
 // Each algorithm's passes, and before them what its prompts were answered, if it asks.
 void SetPasses(Json& out, const TextBook&, const ThresholdRun& run, int M) {
   Json objects = Json::Array();
-  for (int i = 1; i <= run.object_count; ++i) {
+  for (int i = 1; i <= run.N; ++i) {
     const ThresholdStep& step = run.steps[i];
     objects.Push(ObjectRow(i, step.distances, step.cls).Set("founded", Json::Bool(step.founded)));
   }
@@ -62,10 +62,10 @@ void SetPasses(Json& out, const TextBook& texts, const MaximinRun& run, int) {
   int number = 0;
   for (const MaximinPass& pass : run.passes) {
     Json objects = Json::Array();
-    for (int i = 1; i <= run.object_count; ++i)
+    for (int i = 1; i <= run.N; ++i)
       objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
     Json classes = Json::Array();
-    for (int k = 1; k <= pass.class_count; ++k) {
+    for (int k = 1; k <= pass.ClassCount; ++k) {
       const MaximinClass& cls = pass.classes[k];
       classes.Push(Json::Object()
                        .Set("class", Json::Int(k))
@@ -74,49 +74,48 @@ void SetPasses(Json& out, const TextBook& texts, const MaximinRun& run, int) {
                        .Set("distance", Json::Number(cls.distance))
                        .Set("beyond", Json::Bool(cls.beyond)));
     }
-    passes.Push(
-        Json::Object()
-            .Set("pass", Json::Int(++number))
-            .Set("threshold", Json::Number(pass.threshold))
-            .Set("prototypes", Prototypes(pass.prototypes, pass.class_count, run.feature_count))
-            .Set("objects", std::move(objects))
-            .Set("classes", std::move(classes))
-            .Set("final", Json::Bool(pass.final))
-            .Set("verdict", Verdict(texts, pass.final, Text::kMaximinReason)));
+    passes.Push(Json::Object()
+                    .Set("pass", Json::Int(++number))
+                    .Set("threshold", Json::Number(pass.threshold))
+                    .Set("prototypes", Prototypes(pass.prototypes, pass.ClassCount, run.M))
+                    .Set("objects", std::move(objects))
+                    .Set("classes", std::move(classes))
+                    .Set("final", Json::Bool(pass.final))
+                    .Set("verdict", Verdict(texts, pass.final, Text::kMaximinReason)));
   }
   out.Set("passes", std::move(passes));
 }
 
 void SetPasses(Json& out, const TextBook& texts, const KMeansRun& run, int M) {
   std::vector<int> named;
-  for (int k = 1; k <= run.answers.class_count; ++k) named.push_back(run.answers.objects[k]);
+  for (int k = 1; k <= run.answers.ClassCount; ++k) named.push_back(run.answers.objects[k]);
   out.Set("answers", Json::Object()
-                         .Set("ClassCount", Json::Int(run.answers.class_count))
+                         .Set("ClassCount", Json::Int(run.answers.ClassCount))
                          .Set("prototypes", IntArray(named)));
   Json passes = Json::Array();
   PrototypeTable before = run.initial;
-  int before_count = run.initial_count;
+  int before_class_count = run.answers.ClassCount;
   int number = 0;
   for (const KMeansPass& pass : run.passes) {
     Json objects = Json::Array();
-    for (int i = 1; i <= run.object_count; ++i)
+    for (int i = 1; i <= run.N; ++i)
       objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
     Json classes = Json::Array();
-    for (int k = 1; k <= pass.kept_count; ++k)
+    for (int k = 1; k <= pass.KeptClassCount(); ++k)
       classes.Push(Json::Object()
                        .Set("class", Json::Int(k))
                        .Set("members", IntArray(pass.members[k]))
                        .Set("prototype", Features(pass.prototypes[k], M)));
     passes.Push(Json::Object()
                     .Set("pass", Json::Int(++number))
-                    .Set("prototypes", Prototypes(before, before_count, M))
+                    .Set("prototypes", Prototypes(before, before_class_count, M))
                     .Set("objects", std::move(objects))
                     .Set("dropped", IntArray(pass.dropped))
                     .Set("classes", std::move(classes))
                     .Set("final", Json::Bool(pass.final))
                     .Set("verdict", Verdict(texts, pass.final, Text::kKMeansReason)));
     before = pass.prototypes;
-    before_count = pass.kept_count;
+    before_class_count = pass.KeptClassCount();
   }
   out.Set("passes", std::move(passes));
 }
@@ -130,10 +129,10 @@ void SetPasses(Json& out, const TextBook&, const SpectrumRun& run, int) {
   }
   for (int k = 2; k <= run.N - 1; ++k) drops.push_back(run.drops[k]);
   Json classes = Json::Array();
-  for (int c = 1; c <= run.classes.ClassCount; ++c) {
+  for (int c = 1; c <= run.partition.ClassCount; ++c) {
     std::vector<int> members;
     for (int i = 1; i <= run.N; ++i)
-      if (run.classes.ClassOf[i] == c) members.push_back(i);
+      if (run.partition.ClassOf[i] == c) members.push_back(i);
     classes.Push(Json::Object().Set("class", Json::Int(c)).Set("members", IntArray(members)));
   }
   out.Set("passes",

@@ -171,10 +171,10 @@ ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOpt
   if (!seen.features) Refuse("--features is missing");
   if (!seen.algorithm) Refuse("--algorithm is missing");
   options.file = *file;
-  options.objects = CountIn("--objects", *seen.objects, 2, kMaxObjects);
-  options.features = CountIn("--features", *seen.features, 2, kMaxFeatures);
-  const int N = options.objects;
-  const int M = options.features;
+  options.N = CountIn("--objects", *seen.objects, 2, kMaxObjects);
+  options.M = CountIn("--features", *seen.features, 2, kMaxFeatures);
+  const int N = options.N;
+  const int M = options.M;
 
   const std::optional<int> chosen = AlgorithmNamed(*seen.algorithm);
   if (!chosen)
@@ -185,7 +185,7 @@ ReportRequest ParseReportOptions(const std::vector<std::string>& args, ReportOpt
 
   // The answers that the interactive program asks for at its prompts: a count of 2..N
   // classes and an object 1..N for each.
-  if (entry.asks_prototypes) {
+  if (entry.prompts != nullptr) {
     if (!seen.prototypes)
       Refuse(std::string(entry.report_name) +
              " needs --prototypes: one object number for each class, e.g. 1,3");

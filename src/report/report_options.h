@@ -13,8 +13,8 @@ enum class ReportFormat { kText, kJson };
 
 struct ReportOptions {
   std::string file;
-  int objects = 0;              // N, 2..50
-  int features = 0;             // M, 2..25
+  int N = 0;                    // the objects, 2..50
+  int M = 0;                    // the features, 2..25
   int algorithm = 1;            // 1..kAlgorithmCount, as in kAlgorithms
   std::vector<int> prototypes;  // K-means: the object of each class's first prototype
   ReportFormat format = ReportFormat::kText;

@@ -1,15 +1,19 @@
 #include "report/transcript.h"
 
-#include "report/report_run.h"
-
 namespace ct {
 
 // No screen of the algorithms or of the quality criterion draws a rule of box characters.
 const char* const kScreenSeparator =
     "────────────────────────────────────────────────────────────────────────────────";
 
-std::vector<Screen> TranscriptScreens(const ReportOptions& options, const FeatureTable& table) {
-  return ComputeReport(options, table).screens;
+std::vector<Screen> TranscriptScreens(const std::vector<Page>& pages) {
+  std::vector<Screen> screens;
+  for (const Page& page : pages) {
+    Screen& screen = screens.emplace_back(page.screen);
+    for (int k = 0; k < page.prompt.length; ++k)
+      screen.SetCell(page.prompt.col + k, page.prompt.row, Cell{});
+  }
+  return screens;
 }
 
 std::vector<std::string> TranscriptRows(const Screen& screen) {

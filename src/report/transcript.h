@@ -1,18 +1,17 @@
-// The run as the student sees it: every screen of the algorithm, then the quality screen,
-// drawn by the interactive program's own procedures on a console with no terminal.
+// The run as the student sees it: every page of the algorithm, then the quality criterion's,
+// drawn by the interactive program's own procedures, written down as text.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "algorithms/pages.h"
 #include "console/screen.h"
-#include "measures/types.h"
-#include "report/report_options.h"
 
 namespace ct {
 
-// Each screen at the moment its pause prompt appears, without the prompt.
-std::vector<Screen> TranscriptScreens(const ReportOptions& options, const FeatureTable& table);
+// Each page's screen without its pause prompt: the prompt's cells blank.
+std::vector<Screen> TranscriptScreens(const std::vector<Page>& pages);
 
 // A screen as the text writes it: its rows from row 1, trailing blanks and trailing empty
 // rows removed.

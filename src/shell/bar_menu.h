@@ -13,7 +13,7 @@ namespace ct {
 // The most items either menu holds: the texts are passed in an array of this size, so a
 // menu built from a longer table fails to compile where it is filled (each caller checks its
 // table against it).
-inline constexpr std::size_t kMenuCapacity = 5;
+inline constexpr std::size_t kMenuCapacity = Awaiting::kMaxItems;
 using MenuItems = std::array<std::string_view, kMenuCapacity>;
 
 // Returns the item 1..count (count <= kMenuCapacity) on which Enter was pressed; opens on

@@ -1,4 +1,4 @@
-#include "quality/quality_criterion.h"
+#include "quality/assess_quality.h"
 #include "shell/menu_items.h"
 
 namespace ct {

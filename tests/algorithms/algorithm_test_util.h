@@ -1,5 +1,6 @@
 // Small pieces the algorithm tests share: a feature table from literal rows, a whole-screen
-// comparison, and a way to stop a screen at its n-th wait for a key.
+// comparison, the pages of a run against their screens, and a way to stop a screen at its
+// n-th wait for a key.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "algorithms/pages.h"
 #include "console/scripted_console.h"
 #include "console/utf8.h"
 #include "measures/types.h"
@@ -35,11 +37,11 @@ inline Real Root(Real x) {
 }
 
 // Objects 1.. in the classes given, every later object in none.
-inline Partition PartitionOf(const std::vector<int>& classes, int count) {
+inline Partition PartitionOf(const std::vector<int>& classes, int ClassCount) {
   Partition p;
   int i = 0;
   for (int cls : classes) p.ClassOf[++i] = cls;
-  p.ClassCount = count;
+  p.ClassCount = ClassCount;
   return p;
 }
 
@@ -58,14 +60,27 @@ inline FeatureTable TableOf(std::initializer_list<std::initializer_list<Real>> r
 inline const std::string kPausePrompt = test::PausePromptRow();
 
 // The whole screen, trimmed rows 1..25, against `rows` (rows not given are empty).
-inline void ExpectScreen(const Console& con, std::vector<std::string> rows) {
-  rows.resize(Console::kHeight);
-  EXPECT_EQ(TrimmedRows(con), rows) << Dump(con);
+inline void ExpectScreen(const Screen& screen, std::vector<std::string> rows) {
+  rows.resize(Screen::kHeight);
+  EXPECT_EQ(TrimmedRows(screen), rows) << Dump(screen);
+}
+
+// Two screens alike in every cell, the cursor with its visibility, and the pen's colours.
+inline void ExpectSameScreen(const Screen& got, const Screen& want) {
+  for (int row = 1; row <= Screen::kHeight; ++row)
+    for (int col = 1; col <= Screen::kWidth; ++col)
+      ASSERT_EQ(got.CellAt(col, row), want.CellAt(col, row))
+          << "cell " << col << "," << row << Dump(got) << Dump(want);
+  EXPECT_EQ(got.ScreenCursorColumn(), want.ScreenCursorColumn());
+  EXPECT_EQ(got.ScreenCursorRow(), want.ScreenCursorRow());
+  EXPECT_EQ(got.CursorVisible(), want.CursorVisible());
+  EXPECT_EQ(got.TextColor(), want.TextColor());
+  EXPECT_EQ(got.Background(), want.Background());
 }
 
 // A screen that waits at the pause prompt: `rows` from row 1, the prompt on row 24.
 inline std::vector<std::string> PausedPage(std::vector<std::string> rows) {
-  rows.resize(Console::kHeight - 2);
+  rows.resize(Screen::kHeight - 2);
   rows.push_back(kPausePrompt);
   return rows;
 }
@@ -83,11 +98,26 @@ bool StopsAtKey(ScriptedConsole& con, int keys, Show show) {
   return false;
 }
 
-// The screen at a pause: `keys` keys after `first_keys`, and rows 1..23 above the prompt.
+// The screen at a pause: `keys` keys after `first_keys` (or the page after `keys` pages), and
+// rows 1..23 above the prompt.
 struct ScreenAtPause {
   int keys;
   std::vector<std::string> rows;
 };
+
+// A run's pages: `count` of them, each listed one showing its rows above the prompt, its cursor
+// hidden as at every pause; then the run leaves a cleared screen.
+inline void ExpectPages(const PageList& list, std::size_t count,
+                        const std::vector<ScreenAtPause>& pages) {
+  ASSERT_EQ(list.pages.size(), count);
+  for (const ScreenAtPause& p : pages) {
+    SCOPED_TRACE("page " + std::to_string(p.keys + 1));
+    const Screen& screen = list.pages[static_cast<std::size_t>(p.keys)].screen;
+    ExpectScreen(screen, PausedPage(p.rows));
+    EXPECT_FALSE(screen.CursorVisible());
+  }
+  ExpectScreen(list.after, {});
+}
 
 // For each screen, runs `run(con)` on a fresh console until it waits at that pause, and
 // compares the whole screen.

@@ -17,7 +17,7 @@ TEST(NearestPrototype, StrictlyNearestWithTheLowestClassOnTies) {
   const PrototypeTable prototypes = TableOf({{0, 0}, {4, 0}, {8, 0}, {4, 0}});
   struct Case {
     Real x, y;
-    int count;
+    int ClassCount;
     std::vector<Real> distances;
     int nearest;
   } cases[] = {
@@ -30,7 +30,7 @@ TEST(NearestPrototype, StrictlyNearestWithTheLowestClassOnTies) {
     FeatureVector object{};
     object[1] = c.x;
     object[2] = c.y;
-    const Assignment a = NearestPrototype(object, prototypes, c.count, 2);
+    const Assignment a = NearestPrototype(object, prototypes, c.ClassCount, 2);
     EXPECT_EQ(a.distances, c.distances) << c.x << "," << c.y;
     EXPECT_EQ(a.nearest, c.nearest) << c.x << "," << c.y;
   }

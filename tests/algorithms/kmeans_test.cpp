@@ -5,11 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "algorithms/algorithm_table.h"
 #include "algorithms/algorithm_test_util.h"
+#include "algorithms/kmeans_prompts.h"
 
 namespace ct {
 namespace {
 
+using test::ExpectPages;
 using test::ExpectScreen;
 using test::ExpectScreensAtPauses;
 using test::kDistanceHeading;
@@ -23,10 +26,8 @@ using test::WithRows;
 
 const FeatureTable kFive = TableOf({{0, 0}, {0, 1}, {8, 0}, {4, 6}, {9, 1}});
 
-KMeansAnswers Answers(std::initializer_list<int> objects) {
-  KMeansAnswers a;
-  for (int object : objects) a.objects[++a.class_count] = object;
-  return a;
+const AlgorithmEntry& KMeans() {
+  return AlgorithmAt(*AlgorithmNamed("kmeans"));
 }
 
 FeatureVector Vec(Real x, Real y) {
@@ -56,8 +57,8 @@ struct RunCase {
 void ExpectRun(const RunCase& c) {
   SCOPED_TRACE(c.name);
   const KMeansRun run = ComputeKMeans(c.table, c.N, 2, c.answers);
-  EXPECT_EQ(run.initial_count, c.answers.class_count);
-  for (int k = 1; k <= c.answers.class_count; ++k)
+  EXPECT_EQ(run.answers.ClassCount, c.answers.ClassCount);
+  for (int k = 1; k <= c.answers.ClassCount; ++k)
     EXPECT_EQ(run.initial[k], c.table[c.answers.objects[k]]) << "initial prototype " << k;
   ASSERT_EQ(run.passes.size(), c.passes.size());
   for (std::size_t p = 0; p < c.passes.size(); ++p) {
@@ -67,13 +68,13 @@ void ExpectRun(const RunCase& c) {
     for (int i = 1; i <= c.N; ++i) {
       const std::vector<Real>& d = want.distances[i - 1];
       ASSERT_EQ(got.rows[i].distances.size(), d.size()) << "object " << i;
-      EXPECT_EQ(got.class_count, static_cast<int>(d.size()));
+      EXPECT_EQ(got.ClassCount, static_cast<int>(d.size()));
       for (std::size_t k = 0; k < d.size(); ++k)
         EXPECT_NEAR(got.rows[i].distances[k], d[k], 1e-12) << "object " << i << " class " << k + 1;
       EXPECT_EQ(got.rows[i].nearest, want.nearest[i - 1]) << "object " << i;
     }
-    ASSERT_EQ(got.kept_count, static_cast<int>(want.members.size()));
-    for (int k = 1; k <= got.kept_count; ++k) {
+    ASSERT_EQ(got.KeptClassCount(), static_cast<int>(want.members.size()));
+    for (int k = 1; k <= got.KeptClassCount(); ++k) {
       EXPECT_EQ(got.members[k], want.members[k - 1]) << "class " << k;
       for (int j = 1; j <= 2; ++j)
         EXPECT_NEAR(got.prototypes[k][j], want.prototypes[k - 1][j], 1e-12) << "class " << k;
@@ -102,7 +103,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"five objects, two classes",
        kFive,
        5,
-       Answers({1, 3}),
+       KMeansAnswersOf({1, 3}),
        {{{{0, 8}, {1, Root(65)}, {8, 0}, {Root(52), Root(52)}, {Root(82), Root(2)}},
          {1, 1, 2, 1, 2},
          {{1, 2, 4}, {3, 5}},
@@ -115,7 +116,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"five objects, a duplicate prototype",
        kFive,
        5,
-       Answers({1, 1, 3}),
+       KMeansAnswersOf({1, 1, 3}),
        {{{{0, 0, 8},
           {1, 1, Root(65)},
           {8, 8, 0},
@@ -130,7 +131,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"the same object for every class",
        kFive,
        5,
-       Answers({2, 2, 2}),
+       KMeansAnswersOf({2, 2, 2}),
        {{{{1, 1, 1},
           {0, 0, 0},
           {Root(65), Root(65), Root(65)},
@@ -149,7 +150,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"every object its own class",
        TableOf({{0, 0}, {1, 0}, {0, 1}}),
        3,
-       Answers({1, 2, 3}),
+       KMeansAnswersOf({1, 2, 3}),
        {{{{0, 1, 1}, {1, 0, Root(2)}, {1, Root(2), 0}},
          {1, 2, 3},
          {{1}, {2}, {3}},
@@ -160,7 +161,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"a centroid at the tolerance",
        TableOf({{0, 0}, {0.02, 0}, {5, 5}}),
        3,
-       Answers({1, 3}),
+       KMeansAnswersOf({1, 3}),
        {{{{0, Root(50)}, {0.02, Root(4.98 * 4.98 + 25)}, {Root(50), 0}},
          {1, 1, 2},
          {{1, 2}, {3}},
@@ -171,7 +172,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"a centroid beyond the tolerance",
        TableOf({{0, 0}, {0.03, 0}, {5, 5}}),
        3,
-       Answers({1, 3}),
+       KMeansAnswersOf({1, 3}),
        {{{{0, Root(50)}, {0.03, Root(4.97 * 4.97 + 25)}, {Root(50), 0}},
          {1, 1, 2},
          {{1, 2}, {3}},
@@ -186,7 +187,7 @@ TEST(ComputeKMeans, PassesDroppingAndMovedPrototypes) {
       {"two objects, two classes",
        TableOf({{1, 1}, {4, 5}}),
        2,
-       Answers({2, 1}),
+       KMeansAnswersOf({2, 1}),
        {{{{5, 0}, {0, 5}}, {2, 1}, {{2}, {1}}, {Vec(4, 5), Vec(1, 1)}, true}},
        {2, 1}},
   };
@@ -199,7 +200,7 @@ TEST(AskKMeansAnswers, PromptsAndFieldsOnTheirRows) {
   const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 5);
   ASSERT_TRUE(answers.has_value());
   EXPECT_EQ(con.KeysLeft(), 0u);
-  EXPECT_EQ(answers->class_count, 2);
+  EXPECT_EQ(answers->ClassCount, 2);
   EXPECT_EQ(answers->objects[1], 1);
   EXPECT_EQ(answers->objects[2], 3);
   ExpectScreen(con, {"Введите количество классов (2 -5): 2",
@@ -214,11 +215,30 @@ TEST(AskKMeansAnswers, TwoObjectsAcceptOnlyTwoClassesAndObjectsInRange) {
   con.AddText("3\r2\r0\r3\r2\r1\r");
   const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 2);
   ASSERT_TRUE(answers.has_value());
-  EXPECT_EQ(answers->class_count, 2);
+  EXPECT_EQ(answers->ClassCount, 2);
   EXPECT_EQ(answers->objects[1], 2);
   EXPECT_EQ(answers->objects[2], 1);
   ExpectScreen(con, {"Введите количество классов (2 -2): 2",
                      "Вводите номера объектов - исходных прототипов", "Класс 1: 2", "Класс 2: 1"});
+}
+
+// The report program's prompts, answered without keys, leave the screen that the console's
+// leave once the same answers are typed, refused ones and all.
+TEST(WriteKMeansAnswers, TheScreenOfThePromptsOnceAnswered) {
+  for (const Language language : {Language::kRussian, Language::kEnglish}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    ScriptedConsole con;
+    con.SetLanguage(language);
+    con.AddText("99\r3\r0\r12\r1\r12\r");
+    const std::optional<KMeansAnswers> answers = AskKMeansAnswers(con, 12);
+    ASSERT_TRUE(answers.has_value());
+    EXPECT_EQ(con.KeysLeft(), 0u);
+    Screen screen;
+    screen.SetLanguage(language);
+    screen.Write("left over from the menu");
+    WriteKMeansAnswers(screen, 12, KMeansAnswersOf({12, 1, 12}));
+    test::ExpectSameScreen(screen, con);
+  }
 }
 
 TEST(KMeansAlgorithm, EscAtAPromptClassifiesNothing) {
@@ -227,7 +247,7 @@ TEST(KMeansAlgorithm, EscAtAPromptClassifiesNothing) {
     SCOPED_TRACE(keys);
     ScriptedConsole con;
     con.AddText(keys);
-    EXPECT_FALSE(KMeansAlgorithm(con, kFive, 5, 2).has_value());
+    EXPECT_FALSE(RunAlgorithm(con, KMeans(), kFive, 5, 2).has_value());
     EXPECT_EQ(con.KeysLeft(), 0u) << "no screen follows the Esc";
   }
 }
@@ -235,7 +255,7 @@ TEST(KMeansAlgorithm, EscAtAPromptClassifiesNothing) {
 TEST(KMeansAlgorithm, FiveObjectsScreenByScreen) {
   const std::string listing_heading = Row({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}});
   const std::vector<int> prompts = {'2', kEnter, '1', kEnter, '3', kEnter};
-  auto run = [&](ScriptedConsole& con) { KMeansAlgorithm(con, kFive, 5, 2); };
+  auto run = [&](ScriptedConsole& con) { RunAlgorithm(con, KMeans(), kFive, 5, 2); };
   ExpectScreensAtPauses(
       {{0,
         {"Введите количество классов (2 -5): 2", "Вводите номера объектов - исходных прототипов",
@@ -264,25 +284,27 @@ TEST(KMeansAlgorithm, FiveObjectsScreenByScreen) {
 
   ScriptedConsole con;
   con.AddKeys(prompts);
-  std::optional<KMeansRun> result;
-  ASSERT_FALSE(StopsAtKey(con, 5, [&] { result = KMeansAlgorithm(con, kFive, 5, 2); }));
+  std::optional<AlgorithmResult> result;
+  ASSERT_FALSE(StopsAtKey(con, 5, [&] { result = RunAlgorithm(con, KMeans(), kFive, 5, 2); }));
   ExpectScreen(con, {});  // the run ends on a cleared screen
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->partition, PartitionOf({1, 1, 2, 1, 2}, 2));
+  const KMeansRun& done = std::get<KMeansRun>(*result);
+  EXPECT_EQ(done.partition, PartitionOf({1, 1, 2, 1, 2}, 2));
   // What the prompts were answered, and no class dropped in either pass.
-  EXPECT_EQ(result->answers.class_count, 2);
-  EXPECT_EQ(result->answers.objects[1], 1);
-  EXPECT_EQ(result->answers.objects[2], 3);
-  for (const KMeansPass& pass : result->passes) EXPECT_TRUE(pass.dropped.empty());
+  EXPECT_EQ(done.answers.ClassCount, 2);
+  EXPECT_EQ(done.answers.objects[1], 1);
+  EXPECT_EQ(done.answers.objects[2], 3);
+  for (const KMeansPass& pass : done.passes) EXPECT_TRUE(pass.dropped.empty());
 }
 
-TEST(ShowKMeans, DistanceTablePagesAtTheTwentyFirstObject) {
+TEST(KMeansPages, DistanceTablePagesAtTheTwentyFirstObject) {
   // Object 2 lies at (0, 4), the others at the origin; prototypes 1 and 2 settle at once.
   FeatureTable table{};
   table[2][2] = 4;
-  const KMeansRun run = ComputeKMeans(table, 25, 2, Answers({1, 2}));
+  const KMeansRun run = ComputeKMeans(table, 25, 2, KMeansAnswersOf({1, 2}));
   ASSERT_EQ(run.passes.size(), 1u);
-  ExpectScreensAtPauses(
+  ExpectPages(
+      KMeansPages(run, Screen{}), 4,
       {{1, WithRows({kDistanceHeading, Row({{8, "  1    2"}})}, 1, 20, OriginAndObjectTwoRow)},
        {2, WithRows({}, 21, 25, OriginAndObjectTwoRow)},
        // The members of class 1 wrap past column 38; the prototype follows on the last row.
@@ -290,20 +312,19 @@ TEST(ShowKMeans, DistanceTablePagesAtTheTwentyFirstObject) {
         {Row({{1, "Класс"}, {7, "Объекты"}, {40, "Прототип"}}),
          "1     1 3 4 5 6 7 8 9 10 11 12 13 14 15",
          Row({{7, "16 17 18 19 20 21 22 23 24 25"}, {40, "(0.00,0.00)"}}),
-         Row({{1, "2"}, {7, "2"}, {40, "(0.00,4.00)"}}), "Классификация окончательная"}}},
-      [&](ScriptedConsole& con) { ShowKMeans(con, run); });
+         Row({{1, "2"}, {7, "2"}, {40, "(0.00,4.00)"}}), "Классификация окончательная"}}});
 }
 
 // Fifty objects, 25 classes from objects 1..25 at (10k, 0); objects 26..50 lie at (240, 1),
 // nearest to prototype 24, so that class 24 lists 26 members. The listing of pass 1 meets
 // the window's last row with class 24: the move to the row below is ignored there, the list
 // runs on to the right edge and wraps, and only that wrap scrolls.
-TEST(ShowKMeans, AMemberListOnTheWindowsLastRowRunsOnAlongTheRow) {
+TEST(KMeansPages, AMemberListOnTheWindowsLastRowRunsOnAlongTheRow) {
   FeatureTable table{};
   KMeansAnswers answers;
   for (int i = 1; i <= 25; ++i) {
     table[i][1] = 10 * i;
-    answers.objects[++answers.class_count] = i;
+    answers.objects[++answers.ClassCount] = i;
   }
   for (int i = 26; i <= 50; ++i) table[i] = table[24], table[i][2] = 1;
   const KMeansRun run = ComputeKMeans(table, 50, 2, answers);
@@ -337,13 +358,15 @@ TEST(ShowKMeans, AMemberListOnTheWindowsLastRowRunsOnAlongTheRow) {
                         {"a window to row 24", 24, to_row_24}};
   // The pauses of the initial prototypes and of seven pages of distances (three rows an
   // object) come before the listing's.
-  constexpr int kKeysBeforeTheListing = 8;
+  constexpr std::size_t kPagesBeforeTheListing = 8;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedConsole con;
-    con.SetWindow(1, 1, Console::kWidth, c.last_row);
-    ASSERT_TRUE(StopsAtKey(con, kKeysBeforeTheListing, [&] { ShowKMeans(con, run); }));
-    ExpectScreen(con, c.rows);
+    Screen start;
+    start.SetWindow(1, 1, Screen::kWidth, c.last_row);
+    const PageList list = KMeansPages(run, start);
+    ASSERT_GT(list.pages.size(), kPagesBeforeTheListing);
+    EXPECT_EQ(list.pages[kPagesBeforeTheListing].shows, (PageShows{PageKind::kListing, 1}));
+    ExpectScreen(list.pages[kPagesBeforeTheListing].screen, c.rows);
   }
 }
 

@@ -5,19 +5,19 @@
 #include <cmath>
 #include <string>
 
+#include "algorithms/algorithm_table.h"
 #include "algorithms/algorithm_test_util.h"
 
 namespace ct {
 namespace {
 
+using test::ExpectPages;
 using test::ExpectScreen;
-using test::ExpectScreensAtPauses;
 using test::kDistanceHeading;
 using test::OriginAndObjectTwoRow;
 using test::PartitionOf;
 using test::Root;
 using test::Row;
-using test::StopsAtKey;
 using test::TableOf;
 using test::WithRows;
 
@@ -48,16 +48,16 @@ void ExpectRun(const RunCase& c) {
     const PassCase& want = c.passes[p];
     const MaximinPass& got = run.passes[p];
     EXPECT_DOUBLE_EQ(got.threshold, want.threshold);
-    ASSERT_EQ(got.class_count, static_cast<int>(want.prototype_objects.size()));
-    for (int k = 1; k <= got.class_count; ++k)
+    ASSERT_EQ(got.ClassCount, static_cast<int>(want.prototype_objects.size()));
+    for (int k = 1; k <= got.ClassCount; ++k)
       EXPECT_EQ(got.prototypes[k], c.table[want.prototype_objects[k - 1]]) << "prototype " << k;
     for (int i = 1; i <= c.N; ++i) EXPECT_EQ(got.rows[i], want.rows[i - 1]) << "object " << i;
-    for (int k = 1; k <= got.class_count; ++k)
+    for (int k = 1; k <= got.ClassCount; ++k)
       EXPECT_EQ(got.classes[k], want.classes[k - 1]) << "class " << k;
     EXPECT_EQ(got.final, want.final);
   }
-  const int count = static_cast<int>(c.passes.back().prototype_objects.size());
-  EXPECT_EQ(run.partition, PartitionOf(c.class_of, count));
+  const int ClassCount = static_cast<int>(c.passes.back().prototype_objects.size());
+  EXPECT_EQ(run.partition, PartitionOf(c.class_of, ClassCount));
 }
 
 TEST(ComputeMaximin, PassesPrototypesThresholdsAndFarthestMembers) {
@@ -173,12 +173,12 @@ TEST(ComputeMaximin, PassesPrototypesThresholdsAndFarthestMembers) {
 }
 
 // The two pauses of a pass: after the distance table (screen A) and after the verdict.
-TEST(ShowMaximin, FiveObjectsPassByPass) {
+TEST(MaximinPages, FiveObjectsPassByPass) {
   const MaximinRun run = ComputeMaximin(kFive, 5, 2);
   const std::string listing_heading =
       Row({{1, "Класс"}, {7, "Объекты"}, {45, "Самый дальний"}, {60, "Расстояние"}});
-  auto show = [&](ScriptedConsole& con) { ShowMaximin(con, run); };
-  ExpectScreensAtPauses(
+  ExpectPages(
+      MaximinPages(run, Screen{}), 4,
       {{0,
         {"Класс    Прототип", "1        (0.00,0.00)", "2        (9.00,1.00)",
          "Пороговое расстояние:  4.53", "", kDistanceHeading, Row({{8, "  1    2"}}),
@@ -202,19 +202,17 @@ TEST(ShowMaximin, FiveObjectsPassByPass) {
        {3,
         {listing_heading, Row({{1, "1"}, {7, "1 2"}, {45, "2"}, {60, " 1.00"}}),
          Row({{1, "2"}, {7, "3 5"}, {45, "3"}, {60, " 1.41"}}),
-         Row({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}), "Классификация окончательная"}}},
-      show);
-  ScriptedConsole done;
-  EXPECT_FALSE(StopsAtKey(done, 4, [&] { show(done); }));
+         Row({{1, "3"}, {7, "4"}, {45, "4"}, {60, " 0.00"}}), "Классификация окончательная"}}});
 }
 
-TEST(ShowMaximin, ScreenAPagesBeforeTheSixteenthObjectWithTwoClasses) {
+TEST(MaximinPages, ScreenAPagesBeforeTheSixteenthObjectWithTwoClasses) {
   // Object 2 is the farthest; the others coincide with object 1, so one pass is final.
   FeatureTable table{};
   table[2][2] = 4;
   const MaximinRun run = ComputeMaximin(table, 40, 2);
   ASSERT_EQ(run.passes.size(), 1u);
-  ExpectScreensAtPauses(
+  ExpectPages(
+      MaximinPages(run, Screen{}), 4,
       {{0, WithRows({"Класс    Прототип", "1        (0.00,0.00)", "2        (0.00,4.00)",
                      "Пороговое расстояние:  2.00", "", kDistanceHeading, Row({{8, "  1    2"}})},
                     1, 15, OriginAndObjectTwoRow)},
@@ -227,16 +225,16 @@ TEST(ShowMaximin, ScreenAPagesBeforeTheSixteenthObjectWithTwoClasses) {
          "1     1 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
          "      17 18 19 20 21 22 23 24 25 26 27 28 29",
          Row({{7, "30 31 32 33 34 35 36 37 38 39 40"}, {45, "40"}, {60, " 0.00"}}),
-         Row({{1, "2"}, {7, "2"}, {45, "2"}, {60, " 0.00"}}), "Классификация окончательная"}}},
-      [&](ScriptedConsole& con) { ShowMaximin(con, run); });
+         Row({{1, "2"}, {7, "2"}, {45, "2"}, {60, " 0.00"}}), "Классификация окончательная"}}});
 }
 
 TEST(MaximinAlgorithm, ReturnsTheFinalPassPartitionOnAClearedScreen) {
   ScriptedConsole con;
   con.AddKeys({1, 2, 3, 4});
-  const std::optional<MaximinRun> result = MaximinAlgorithm(con, kFive, 5, 2);
+  const std::optional<AlgorithmResult> result =
+      RunAlgorithm(con, AlgorithmAt(*AlgorithmNamed("maximin")), kFive, 5, 2);
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->partition, PartitionOf({1, 1, 2, 3, 2}, 3));
+  EXPECT_EQ(std::get<MaximinRun>(*result).partition, PartitionOf({1, 1, 2, 3, 2}, 3));
   EXPECT_EQ(con.KeysLeft(), 0u);
   ExpectScreen(con, {});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "algorithms/algorithm_table.h"
 #include "console/scripted_console.h"
 #include "measures/distance.h"
 #include "measures/potential_fixture.h"
@@ -28,10 +29,14 @@ std::vector<std::string> ScreenWithPause(std::vector<std::string> rows) {
   return rows;
 }
 
-// Runs the algorithm up to its pause prompt, where the keys run out.
-void RunToPause(ScriptedConsole& con, const FeatureTable& table, int N) {
-  EXPECT_THROW(SpectrumAlgorithm(con, table, N, 2), ScriptExhausted);
-  EXPECT_FALSE(con.CursorVisible()) << "the pause prompt hides the cursor";
+// The run's one page, at its pause prompt: the pages of the one ordering.
+Screen PageAtPause(const FeatureTable& table, int N) {
+  const PageList list = SpectrumPages(ComputeSpectrum(table, N, 2), Screen{});
+  EXPECT_EQ(list.pages.size(), 1u);
+  if (list.pages.empty()) return Screen{};
+  EXPECT_EQ(list.pages[0].shows, (PageShows{PageKind::kSequence, 1}));
+  EXPECT_FALSE(list.pages[0].screen.CursorVisible()) << "the pause prompt hides the cursor";
+  return list.pages[0].screen;
 }
 
 struct Case {
@@ -42,7 +47,7 @@ struct Case {
   std::vector<Real> values;  // V(1..N)
   std::vector<Real> drops;   // D(2..N-1)
   std::vector<int> class_of;
-  int class_count;
+  int ClassCount;
   Real a;
   std::vector<std::string> screen;  // rows from row 1 on, before the pause prompt
 };
@@ -116,21 +121,20 @@ TEST(Spectrum, ComputesSequenceValuesDropsAndClasses) {
     for (int k = 1; k <= c.N; ++k) {
       EXPECT_EQ(run.sequence[k], c.sequence[k - 1]) << c.what << " S(" << k << ")";
       EXPECT_DOUBLE_EQ(run.values[k], c.values[k - 1]) << c.what << " V(" << k << ")";
-      EXPECT_EQ(run.classes.ClassOf[k], c.class_of[k - 1]) << c.what << " object " << k;
+      EXPECT_EQ(run.partition.ClassOf[k], c.class_of[k - 1]) << c.what << " object " << k;
     }
     EXPECT_EQ(run.drops[1], 0) << c.what;
     for (int k = 2; k <= c.N - 1; ++k) {
       EXPECT_DOUBLE_EQ(run.drops[k], c.drops[k - 2]) << c.what << " D(" << k << ")";
     }
-    EXPECT_EQ(run.classes.ClassCount, c.class_count) << c.what;
+    EXPECT_EQ(run.partition.ClassCount, c.ClassCount) << c.what;
   }
 }
 
 TEST(Spectrum, ScreenUpToThePausePrompt) {
   for (const Case& c : kCases) {
-    ScriptedConsole con;
-    RunToPause(con, TableOf(c.rows), c.N);
-    EXPECT_EQ(TrimmedRows(con), ScreenWithPause(c.screen)) << c.what << Dump(con);
+    const Screen page = PageAtPause(TableOf(c.rows), c.N);
+    EXPECT_EQ(TrimmedRows(page), ScreenWithPause(c.screen)) << c.what << Dump(page);
   }
 }
 
@@ -140,15 +144,17 @@ TEST(Spectrum, LeavesCoefficientAndPartitionAndClearsTheScreen) {
   const Case& c = kCases[2];
   ScriptedConsole con{27};
   con.Write("left over from the menu");
-  const std::optional<SpectrumRun> result = SpectrumAlgorithm(con, TableOf(c.rows), c.N, 2);
+  const std::optional<AlgorithmResult> result =
+      RunAlgorithm(con, AlgorithmAt(*AlgorithmNamed("spectrum")), TableOf(c.rows), c.N, 2);
   EXPECT_EQ(con.KeysRead(), 1u);
   EXPECT_EQ(TrimmedRows(con), std::vector<std::string>(25)) << Dump(con);
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->coefficient.A, 1);
+  const SpectrumRun& run = std::get<SpectrumRun>(*result);
+  EXPECT_EQ(run.coefficient.A, 1);
   Partition expected;
   for (int i = 1; i <= 5; ++i) expected.ClassOf[i] = c.class_of[i - 1];
   expected.ClassCount = 3;
-  EXPECT_EQ(result->classes, expected);
+  EXPECT_EQ(run.partition, expected);
 }
 
 // 50 objects in five columns 10 apart, shifted a little by i mod 3 and i mod 7. The output
@@ -167,7 +173,7 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
                                      28, 8,  23, 38, 5,  20, 40, 25, 10, 45, 30, 15, 50,
                                      35, 24, 9,  39, 4,  19, 34, 44, 29, 14, 49};
   for (int k = 1; k <= 50; ++k) EXPECT_EQ(run.sequence[k], sequence[k - 1]) << "S(" << k << ")";
-  EXPECT_EQ(run.classes.ClassCount, 6);
+  EXPECT_EQ(run.partition.ClassCount, 6);
 
   const std::vector<std::string> expected = {
       "",
@@ -196,9 +202,8 @@ TEST(Spectrum, FiftyObjectsScrollBeforeThePause) {
       "6     4 9 14 19 24Для продолжения нажмите любую клавишу...",
       "",
   };
-  ScriptedConsole con;
-  RunToPause(con, table, 50);
-  EXPECT_EQ(TrimmedRows(con), expected) << Dump(con);
+  const Screen page = PageAtPause(table, 50);
+  EXPECT_EQ(TrimmedRows(page), expected) << Dump(page);
   EXPECT_DOUBLE_EQ(run.coefficient.A, 5.491853887895592);
 }
 

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "algorithms/algorithm_table.h"
 #include "algorithms/algorithm_test_util.h"
 
 namespace ct {
 namespace {
 
+using test::ExpectPages;
 using test::ExpectScreen;
-using test::ExpectScreensAtPauses;
 using test::kDistanceHeading;
 using test::PartitionOf;
 using test::Row;
-using test::StopsAtKey;
 using test::TableOf;
 using test::WithRows;
 
@@ -25,17 +25,17 @@ struct StepCase {
   bool founded;
 };
 
-void ExpectSteps(const ThresholdRun& run, const std::vector<StepCase>& steps, int class_count) {
-  ASSERT_EQ(run.object_count, static_cast<int>(steps.size()));
+void ExpectSteps(const ThresholdRun& run, const std::vector<StepCase>& steps, int ClassCount) {
+  ASSERT_EQ(run.N, static_cast<int>(steps.size()));
   std::vector<int> classes;
-  for (int i = 1; i <= run.object_count; ++i) {
+  for (int i = 1; i <= run.N; ++i) {
     const StepCase& want = steps[static_cast<std::size_t>(i - 1)];
     EXPECT_EQ(run.steps[i].distances, want.distances) << "object " << i;
     EXPECT_EQ(run.steps[i].cls, want.cls) << "object " << i;
     EXPECT_EQ(run.steps[i].founded, want.founded) << "object " << i;
     classes.push_back(want.cls);
   }
-  EXPECT_EQ(run.partition, PartitionOf(classes, class_count));
+  EXPECT_EQ(run.partition, PartitionOf(classes, ClassCount));
 }
 
 TEST(ComputeThreshold, StepsThresholdAndClasses) {
@@ -45,7 +45,7 @@ TEST(ComputeThreshold, StepsThresholdAndClasses) {
     int N;
     Real threshold;
     std::vector<StepCase> steps;
-    int class_count;
+    int ClassCount;
   } cases[] = {
       {"worked example",
        TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}),
@@ -87,7 +87,7 @@ TEST(ComputeThreshold, StepsThresholdAndClasses) {
     SCOPED_TRACE(c.name);
     const ThresholdRun run = ComputeThreshold(c.table, c.N, 2);
     EXPECT_EQ(run.threshold, c.threshold);
-    ExpectSteps(run, c.steps, c.class_count);
+    ExpectSteps(run, c.steps, c.ClassCount);
   }
 }
 
@@ -124,23 +124,20 @@ TEST(ComputeThreshold, OnlyTheFirstMFeaturesCount) {
   ExpectSteps(run, {{{0}, 1, false}, {{1}, 1, false}, {{10}, 2, true}}, 2);
 }
 
-TEST(ShowThreshold, WorkedExampleStepsThenListing) {
+TEST(ThresholdPages, WorkedExampleStepsThenListing) {
   const ThresholdRun run = ComputeThreshold(TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}}), 4, 2);
   const std::string threshold_line = "Пороговое расстояние:  5.00";
-  auto show = [&](ScriptedConsole& con) { ShowThreshold(con, run); };
-  ExpectScreensAtPauses(
+  // The listing's pause is the last.
+  ExpectPages(
+      ThresholdPages(run, Screen{}), 2,
       {{0,
         {threshold_line, "", kDistanceHeading, "", Row({{1, "1"}, {8, " 0.00"}, {70, "1"}}),
          Row({{1, "2"}, {8, " 1.00"}, {70, "1"}}), Row({{1, "3"}, {8, "10.00"}, {70, "2 новый"}}),
          Row({{1, "4"}, {8, " 6.00  4.00"}, {70, "2"}})}},
-       {1, {"Класс Объекты", "1     1 2", "2     3 4", "", threshold_line}}},
-      show);
-  // The listing's pause is the last wait.
-  ScriptedConsole done;
-  EXPECT_FALSE(StopsAtKey(done, 2, [&] { show(done); }));
+       {1, {"Класс Объекты", "1     1 2", "2     3 4", "", threshold_line}}});
 }
 
-TEST(ShowThreshold, StepListPagesAtTheNineteenthObjectThenEveryTwentySecond) {
+TEST(ThresholdPages, StepListPagesAtTheNineteenthObjectThenEveryTwentySecond) {
   // Object 2 founds class 2; every other object coincides with object 1.
   FeatureTable table{};
   table[2][1] = 2;
@@ -150,7 +147,8 @@ TEST(ShowThreshold, StepListPagesAtTheNineteenthObjectThenEveryTwentySecond) {
     if (i == 2) return Row({{1, "2"}, {8, " 2.00"}, {70, "2 новый"}});
     return Row({{1, std::to_string(i)}, {8, " 0.00  2.00"}, {70, "1"}});
   };
-  ExpectScreensAtPauses(
+  ExpectPages(
+      ThresholdPages(run, Screen{}), 4,
       {{0, WithRows({"Пороговое расстояние:  1.00", "", kDistanceHeading, ""}, 1, 18, object_row)},
        {1, WithRows({}, 19, 40, object_row)},
        {2, WithRows({}, 41, 41, object_row)},  // then the empty line and the pause
@@ -158,20 +156,21 @@ TEST(ShowThreshold, StepListPagesAtTheNineteenthObjectThenEveryTwentySecond) {
        {3,
         {"Класс Объекты",
          "1     1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 2",
-         "9 30 31 32 33 34 35 36 37 38 39 40 41", "2     2", "", "Пороговое расстояние:  1.00"}}},
-      [&](ScriptedConsole& con) { ShowThreshold(con, run); });
+         "9 30 31 32 33 34 35 36 37 38 39 40 41", "2     2", "", "Пороговое расстояние:  1.00"}}});
 }
 
 TEST(ThresholdAlgorithm, ReturnsThePartitionAndPrototypesOnAClearedScreen) {
   ScriptedConsole con;
   con.AddKeys({'a', 'b'});
   const FeatureTable table = TableOf({{0, 0}, {1, 0}, {10, 0}, {6, 0}});
-  const std::optional<ThresholdRun> result = ThresholdAlgorithm(con, table, 4, 2);
+  const std::optional<AlgorithmResult> result =
+      RunAlgorithm(con, AlgorithmAt(*AlgorithmNamed("threshold")), table, 4, 2);
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->partition, PartitionOf({1, 1, 2, 2}, 2));
+  const ThresholdRun& run = std::get<ThresholdRun>(*result);
+  EXPECT_EQ(run.partition, PartitionOf({1, 1, 2, 2}, 2));
   // Object 1 is the first prototype, object 3 founded class 2.
-  EXPECT_EQ(result->prototypes[1], table[1]);
-  EXPECT_EQ(result->prototypes[2], table[3]);
+  EXPECT_EQ(run.prototypes[1], table[1]);
+  EXPECT_EQ(run.prototypes[2], table[3]);
   EXPECT_EQ(con.KeysLeft(), 0u);
   ExpectScreen(con, {});
 }

@@ -14,6 +14,7 @@
 #include "algorithms/threshold.h"
 #include "console/scripted_console.h"
 #include "measures/potential_fixture.h"
+#include "quality/assess_quality.h"
 #include "screen_test_util.h"
 
 namespace ct {
@@ -23,10 +24,10 @@ using test::Dump;
 using test::TableOf;
 using test::TrimmedRows;
 
-Partition PartitionOf(const std::vector<int>& class_of, int class_count) {
+Partition PartitionOf(const std::vector<int>& class_of, int ClassCount) {
   Partition p;
   for (int i = 1; i <= static_cast<int>(class_of.size()); ++i) p.ClassOf[i] = class_of[i - 1];
-  p.ClassCount = class_count;
+  p.ClassCount = ClassCount;
   return p;
 }
 
@@ -42,9 +43,9 @@ struct Case {
   const char* what;
   std::vector<std::vector<Real>> rows;
   std::vector<int> class_of;
-  int class_count;
-  std::vector<int> members;  // n(1..C)
-  std::vector<Real> within;  // W(1..C)
+  int ClassCount;
+  std::vector<int> members;  // n(1..ClassCount)
+  std::vector<Real> within;  // W(1..ClassCount)
   Real j1;
   std::optional<Real> j2, difference, ratio;
 };
@@ -65,7 +66,7 @@ const Case kCases[] = {
     {"coinciding members", kPairs, {1, 1, 2, 2, 3}, 3, {2, 2, 1}, {1, 1, 0},
      0.8, 0.025697146562905324, 0.7743028534370947, 0.9377564845176618},
     // Object 4 lies in class 3 or 0, outside 1..2: it counts only among the N = 4 objects.
-    {"a class above C belongs to no class", kFour, {1, 1, 2, 3}, 2, {2, 1},
+    {"a class above ClassCount belongs to no class", kFour, {1, 1, 2, 3}, 2, {2, 1},
      {0.42311911642654115, 0},
      0.21155955821327058, 0.1414392356694541, 0.07012032254381648, 0.19864181906273667},
     {"class 0 belongs to no class", kFour, {1, 1, 2, 0}, 2, {2, 1},
@@ -90,11 +91,11 @@ void ExpectSameValue(const std::optional<Real>& actual, const std::optional<Real
 
 TEST(QualityCriterion, ComputesClassTablesAndCriteria) {
   for (const Case& c : kCases) {
-    const int n = static_cast<int>(c.class_of.size());
+    const int N = static_cast<int>(c.class_of.size());
     const QualityAssessment q =
-        ComputeQuality(TableOf(c.rows), n, 2, PartitionOf(c.class_of, c.class_count));
-    EXPECT_EQ(q.ClassCount, c.class_count) << c.what;
-    for (int k = 1; k <= c.class_count; ++k) {
+        ComputeQuality(TableOf(c.rows), N, 2, PartitionOf(c.class_of, c.ClassCount));
+    EXPECT_EQ(q.ClassCount, c.ClassCount) << c.what;
+    for (int k = 1; k <= c.ClassCount; ++k) {
       EXPECT_EQ(q.members[k], c.members[k - 1]) << c.what << " n(" << k << ")";
       EXPECT_DOUBLE_EQ(q.within_class[k], c.within[k - 1]) << c.what << " W(" << k << ")";
     }
@@ -111,7 +112,7 @@ TEST(QualityCriterion, Screens) {
   struct ScreenCase {
     const char* what;
     std::vector<int> class_of;
-    int class_count;
+    int ClassCount;
     std::vector<std::string> rows;  // rows 4, 6, 8 and 10
   };
   const ScreenCase cases[] = {
@@ -140,7 +141,7 @@ TEST(QualityCriterion, Screens) {
     ScriptedConsole con{13};
     con.Write("left over from the menu");
     const QualityAssessment q =
-        AssessQuality(con, TableOf(kThree), 3, 2, PartitionOf(c.class_of, c.class_count));
+        AssessQuality(con, TableOf(kThree), 3, 2, PartitionOf(c.class_of, c.ClassCount));
     EXPECT_EQ(con.KeysRead(), 1u) << c.what;
     EXPECT_DOUBLE_EQ(q.coefficient.A, 0.58178533083331) << c.what;
     // Rows 3, 5, 7 and 9 are empty; the screen stays as it is after the key.
@@ -161,7 +162,7 @@ TEST(QualityCriterion, Screens) {
 TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
   const FeatureTable table = TableOf({{0, 0}, {0, 1}, {8, 0}, {4, 6}, {9, 1}});
   KMeansAnswers answers;
-  answers.class_count = 2;
+  answers.ClassCount = 2;
   answers.objects[1] = 1;
   answers.objects[2] = 3;
   struct Case {
@@ -177,7 +178,7 @@ TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
        0.202620479885804, 0.007987997103282227, 0.19463248278252177, 0.9241436316573698},
       {"K-means", ComputeKMeans(table, 5, 2, answers).partition, PartitionOf({1, 1, 2, 1, 2}, 2),
        0.14310106197449743, 0.007299923867018249, 0.13580113810747918, 0.9029271806142214},
-      {"Spectrum", ComputeSpectrum(table, 5, 2).classes, PartitionOf({1, 1, 2, 2, 2}, 2),
+      {"Spectrum", ComputeSpectrum(table, 5, 2).partition, PartitionOf({1, 1, 2, 2, 2}, 2),
        0.16847090287011066, 0.007633697561815975, 0.16083720530829468, 0.9133049614479913},
   };
   for (const Case& c : cases) {
@@ -196,7 +197,8 @@ TEST(QualityCriterion, AfterEachAlgorithmOnTheSameData) {
 
 // The sums by their formulas: each class's pairs found by scanning all objects, i then j in
 // increasing order. The class member lists of ComputeQuality must give the same figures to
-// the last bit, on random partitions with empty classes and objects outside 1..C among them.
+// the last bit, on random partitions with empty classes and objects outside 1..ClassCount among
+// them.
 TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
   std::mt19937 random(15);
   for (int task = 0; task < 2000; ++task) {
@@ -213,10 +215,10 @@ TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
     const QualityAssessment q = ComputeQuality(table, N, M, p);
 
     const PotentialTable k(table, N, M, q.coefficient.A);
-    const int C = p.ClassCount;
+    const int ClassCount = p.ClassCount;
     Real j1_sum = 0;
     OneBased<int, kMaxClasses> n{};
-    for (int c = 1; c <= C; ++c) {
+    for (int c = 1; c <= ClassCount; ++c) {
       Real sum = 0;
       for (int i = 1; i <= N; ++i) {
         if (p.ClassOf[i] != c) continue;
@@ -232,8 +234,8 @@ TEST(QualityCriterion, MemberListsGiveTheScannedSumsBitForBit) {
     ASSERT_EQ(q.J1, j1_sum / N) << "task " << task;
     Real j2_sum = 0;
     int weight = 0;
-    for (int c = 1; c <= C; ++c) {
-      for (int d = c + 1; d <= C; ++d) {
+    for (int c = 1; c <= ClassCount; ++c) {
+      for (int d = c + 1; d <= ClassCount; ++d) {
         if (n[c] * n[d] == 0) continue;
         Real sum = 0;
         for (int i = 1; i <= N; ++i)

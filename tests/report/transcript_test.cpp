@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "algorithms/algorithm_table.h"
 #include "algorithms/algorithm_test_util.h"
-#include "console/screen_primitives.h"
-#include "input/int_field.h"
-#include "report/transcript_console.h"
+#include "algorithms/pages.h"
+#include "report/report_run.h"
 
 namespace ct {
 namespace {
@@ -43,8 +41,8 @@ Screen ScreenOf(const Rows& rows) {
 
 ReportOptions Options(const char* algorithm, int N, std::vector<int> prototypes = {}) {
   ReportOptions o;
-  o.objects = N;
-  o.features = 2;
+  o.N = N;
+  o.M = 2;
   o.algorithm = AlgorithmNamed(algorithm).value();
   o.prototypes = std::move(prototypes);
   return o;
@@ -150,7 +148,8 @@ const Case kCases[] = {
 TEST(TranscriptScreens, EachAlgorithmScreenByScreenThenQuality) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const std::vector<Rows> screens = RowsOf(TranscriptScreens(c.options, c.table));
+    const std::vector<Rows> screens =
+        RowsOf(TranscriptScreens(ComputeReport(c.options, c.table).pages));
     ASSERT_EQ(screens.size(), c.screens.size());
     for (std::size_t s = 0; s < screens.size(); ++s)
       EXPECT_EQ(screens[s], c.screens[s]) << "screen " << s + 1;
@@ -163,7 +162,7 @@ TEST(TranscriptScreens, LongRunsKeepEveryPage) {
   ReportOptions o = Options("threshold", 41);
   FeatureTable table{};
   table[2][1] = 2;
-  const std::vector<Rows> screens = RowsOf(TranscriptScreens(o, table));
+  const std::vector<Rows> screens = RowsOf(TranscriptScreens(ComputeReport(o, table).pages));
   ASSERT_EQ(screens.size(), 5u);
   EXPECT_EQ(screens[0].size(), 22u);
   EXPECT_EQ(screens[0].back(), Row({{1, "18"}, {8, " 0.00  2.00"}, {70, "1"}}));
@@ -179,45 +178,35 @@ TEST(TranscriptText, ScreensBetweenRules) {
   EXPECT_EQ(DecodeUtf8(kScreenSeparator), std::u32string(80, U'─'));
 }
 
-TEST(TranscriptConsole, KeepsTheScreenAtEachPauseWithoutItsPrompt) {
-  TranscriptConsole con;
+TEST(TranscriptScreens, EachPageWithoutItsPrompt) {
+  PageWriter writer{Screen{}};
   // Text under the prompt's columns is covered by it; the rest of row 24 stays.
-  con.MoveCursor(1, 24);
-  con.Write(std::string(80, '#'));
-  con.MoveCursor(1, 2);
-  con.Write("first");
-  Pause(con);
-  con.ClearWindow();
-  con.Write("second");
-  Pause(con);
-  ASSERT_EQ(con.Screens().size(), 2u);
+  writer.MoveCursor(1, 24);
+  writer.Write(std::string(80, '#'));
+  writer.MoveCursor(1, 2);
+  writer.Write("first");
+  writer.Pause();
+  writer.ClearWindow();
+  writer.Write("second");
+  writer.Pause();
+  const std::vector<Screen> screens = TranscriptScreens(writer.Finish().pages);
+  ASSERT_EQ(screens.size(), 2u);
   Rows first(23);
   first[1] = "first";
   first.push_back(std::string(18, '#') + std::string(40, ' ') + std::string(22, '#'));
-  EXPECT_EQ(TranscriptRows(con.Screens()[0]), first);
-  EXPECT_EQ(TranscriptRows(con.Screens()[1]), Rows{"second"});
+  EXPECT_EQ(TranscriptRows(screens[0]), first);
+  EXPECT_EQ(TranscriptRows(screens[1]), Rows{"second"});
 }
 
-// The pause is known by the backend's event alone, and its prompt by the cells the event
-// names, whatever they hold.
-TEST(TranscriptConsole, APauseIsTheEventNotATextOnTheScreen) {
-  TranscriptConsole con;
-  con.Write("abcdef");
-  con.PauseStands(PromptPlace{2, 1, 3});
-  EXPECT_EQ(con.ReadKey(), kEnter);
-  ASSERT_EQ(con.Screens().size(), 1u);
-  EXPECT_EQ(TranscriptRows(con.Screens()[0]), Rows{"a   ef"});
-  EXPECT_EQ(RowText(con, 1), Padded("abcdef")) << "the console's own screen keeps its prompt";
-  // One event, one key: the next key is asked for away from a pause.
-  EXPECT_THROW(con.ReadKey(), std::logic_error);
-}
-
-TEST(TranscriptConsole, TypedKeysFirstThenOnlyPausesMayAsk) {
-  TranscriptConsole con({'7', kEnter});
-  EXPECT_EQ(ReadIntField(con, 1, 9), 7);
-  EXPECT_TRUE(con.Screens().empty()) << "typed answers keep no screen";
-  // A field with no answer left would wait for ever: it is refused instead.
-  EXPECT_THROW(ReadIntField(con, 1, 9), std::logic_error);
+// The prompt is known by the cells its page names, whatever they hold.
+TEST(TranscriptScreens, APromptIsThePlaceItsPageNamesNotATextOnTheScreen) {
+  Page page;
+  page.screen.Write("abcdef");
+  page.prompt = PromptPlace{2, 1, 3};
+  const std::vector<Screen> screens = TranscriptScreens({page});
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(TranscriptRows(screens[0]), Rows{"a   ef"});
+  EXPECT_EQ(RowText(page.screen, 1), Padded("abcdef")) << "the page's own screen keeps its prompt";
 }
 
 }  // namespace
