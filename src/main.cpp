@@ -18,6 +18,15 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+// The answer to --help or --version; a standard output that takes nothing (a full disk, a
+// closed pipe) is told, not taken for success.
+int Answer(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "cluster-tutor: cannot write the standard output\n");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,11 +35,9 @@ int main(int argc, char** argv) {
         ct::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (args.request) {
       case ct::ProgramRequest::kHelp:
-        std::printf("%s\n\n%s", ct::kProgramUsage, ct::kProgramHelp);
-        return 0;
+        return Answer(std::string(ct::kProgramUsage) + "\n\n" + ct::kProgramHelp);
       case ct::ProgramRequest::kVersion:
-        std::printf("cluster-tutor %s\n", CT_VERSION);
-        return 0;
+        return Answer(std::string("cluster-tutor ") + CT_VERSION + "\n");
       case ct::ProgramRequest::kRun:
         break;
     }

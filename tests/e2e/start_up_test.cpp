@@ -60,9 +60,9 @@ struct Finished {
 };
 
 // Runs the program with the arguments, standard input from /dev/null and its output into
-// pipes: no terminal anywhere. A run must be over well within the timeout, not waiting for
-// keys.
-Finished RunWithoutTerminal(const std::vector<std::string>& args) {
+// pipes (standard output into `out_file` where one is named): no terminal anywhere. A run
+// must be over well within the timeout, not waiting for keys.
+Finished RunWithoutTerminal(const std::vector<std::string>& args, const char* out_file = nullptr) {
   int out[2], err[2];
   Finished run;
   if (pipe(out) != 0 || pipe(err) != 0) return run;
@@ -75,7 +75,7 @@ Finished RunWithoutTerminal(const std::vector<std::string>& args) {
   if (pid == 0) {
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    dup2(out_file != nullptr ? open(out_file, O_WRONLY) : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
@@ -162,6 +162,19 @@ TEST(StartUp, ArgumentsAreAnsweredOrRefusedWithoutATerminal) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// An answer that cannot be written (a full disk) is told, and is no success.
+TEST(StartUp, AnAnswerThatCannotBeWrittenIsTold) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  for (const char* flag : {"--help", "--version"}) {
+    SCOPED_TRACE(flag);
+    const Finished run = RunWithoutTerminal({flag}, "/dev/full");
+    ASSERT_TRUE(run.ended) << "the program was still running";
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.err, "cluster-tutor: cannot write the standard output\n");
   }
 }
 

@@ -144,6 +144,14 @@ class Arguments(unittest.TestCase):
             self.assertIn("--prototypes LIST", done.stdout)
         done = run("--version")
         self.assertEqual((done.returncode, done.stdout), (0, "cluster-tutor-report 0.1.0\n"))
+        # An answer that cannot be written is told, as the report's own output is.
+        if os.path.exists("/dev/full"):
+            for flag in ["--help", "--version"]:
+                with open("/dev/full", "w") as full:
+                    done = run(flag, stdout=full)
+                self.assertEqual((done.returncode, done.stderr),
+                                 (1, "cluster-tutor-report: cannot write the standard output\n"),
+                                 flag)
 
 
 class FileFailures(unittest.TestCase):
