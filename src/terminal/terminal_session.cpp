@@ -155,6 +155,9 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
     def_prog_mode();
   }
   LearnModifiedKeys();
+  // A mouse report is no key: curses would take its first bytes for one and leave the rest
+  // to be typed, where the decoder drops the whole of it.
+  keyok(KEY_MOUSE, FALSE);
   scrollok(stdscr, FALSE);
   // A key typed during an update must not cut the update short: never half-drawn.
   typeahead(-1);
