@@ -17,6 +17,7 @@
 namespace ct {
 
 volatile std::sig_atomic_t g_resized = 0;
+volatile std::sig_atomic_t g_continued = 0;
 
 namespace {
 
@@ -28,6 +29,10 @@ std::terminate_handler g_previous_terminate = nullptr;
 
 extern "C" void OnResize(int) {
   g_resized = 1;
+}
+
+extern "C" void OnContinue(int) {
+  g_continued = 1;
 }
 
 // What endwin would send to leave the full-screen state, for the crash path to write from
@@ -200,9 +205,16 @@ void TerminalConsole::Impl::InstallSignalHandlers() {
   action.sa_handler = OnResize;
   struct sigaction previous_resize_action = {};
   sigaction(SIGWINCH, &action, &previous_resize_action);
-  session_undo.Push([previous_resize_action] {
+  // However the program was stopped (Ctrl-Z, which curses answers, or kill -STOP, which
+  // nobody can), whoever had the terminal meanwhile may have set modes of its own on it and
+  // written over the screen.
+  action.sa_handler = OnContinue;
+  struct sigaction previous_continue_action = {};
+  sigaction(SIGCONT, &action, &previous_continue_action);
+  session_undo.Push([previous_resize_action, previous_continue_action] {
     ReleaseEndingSignals();
     sigaction(SIGWINCH, &previous_resize_action, nullptr);
+    sigaction(SIGCONT, &previous_continue_action, nullptr);
   });
 }
 
@@ -219,6 +231,15 @@ void TerminalConsole::Impl::ServiceEvents() {
   if (const int sig = RecordedStopSignal(); sig != 0) {
     Restore();
     throw ConsoleClosed{128 + sig, "", sig};
+  }
+  if (g_continued != 0) {
+    g_continued = 0;
+    if (Active()) {
+      // The program's own modes again; the size, which may have changed while it was
+      // stopped, is read afresh, and the whole screen painted.
+      reset_prog_mode();
+      g_resized = 1;
+    }
   }
   if (g_resized != 0) {
     g_resized = 0;
