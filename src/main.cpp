@@ -4,6 +4,7 @@
 // --help, --version and a refused argument never reach the terminal.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
   } catch (const ct::ArgumentRefused& e) {
     std::fprintf(stderr, "cluster-tutor: %s\n%s\n", e.message.c_str(), ct::kProgramUsage);
     return kUsageStatus;
+  } catch (const std::bad_alloc&) {
+    // Told as what it is, at the start (a limit on memory) as anywhere; the terminal has
+    // been given back by then.
+    std::fprintf(stderr, "cluster-tutor: not enough memory\n");
+    return 1;
   } catch (const ct::TerminalUnavailable& e) {
     std::fprintf(stderr, "cluster-tutor: %s\n", e.what());
     return 1;

@@ -2,14 +2,17 @@
 // way out. Each step of the set-up pushes its own undo; giving the terminal back, and
 // closing, run them backwards.
 #include <langinfo.h>
+#include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "terminal/terminal_backend.h"
@@ -68,15 +71,50 @@ bool LocaleIsUtf8() {
          (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+// A start that fails for want of memory (a limit on the address space, say) is told as that,
+// not as the failure it looks like: a locale or a terminal description that could not be
+// loaded is there all the same. The C library does not always leave ENOMEM behind (it looks
+// for the locale elsewhere after the mapping failed), and curses, short of memory while it
+// reads a terminal description, ends the process with a message of its own; so the memory
+// is tried before each of those steps, and after a failure. Without half a mebibyte to spare,
+// far more than any of them takes, the program could not run anyway.
+constexpr std::size_t kMemoryToSpare = std::size_t{1} << 19;
+
+void NeedMemoryToSpare() {
+  void* spare =
+      mmap(nullptr, kMemoryToSpare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (spare == MAP_FAILED) throw std::bad_alloc();
+  munmap(spare, kMemoryToSpare);
+}
+
+void FailedForWantOfMemory(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
+  NeedMemoryToSpare();
+}
+
 // Curses shows nothing but blanks for non-ASCII characters unless the character type is
-// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own. Only the
-// character type follows the user's settings: the rest stays "C", so that no decimal
+// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own. A locale of
+// another character set (KOI8-R, CP1251) is refused: its terminal would show the screens'
+// UTF-8 as other characters, and no character set but UTF-8 holds all that they show. Only
+// the character type follows the user's settings: the rest stays "C", so that no decimal
 // comma, grouping or translated text of the C library can depend on them.
 void UseUtf8Locale() {
-  std::setlocale(LC_CTYPE, "");
+  errno = 0;
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  if (chosen == nullptr) FailedForWantOfMemory(errno);
   if (LocaleIsUtf8()) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+  if (chosen != nullptr && std::strcmp(chosen, "C") != 0 && std::strcmp(chosen, "POSIX") != 0) {
+    const char* codeset = nl_langinfo(CODESET);
+    throw TerminalUnavailable(std::string("the locale's character set is ") +
+                              Printable(codeset != nullptr ? codeset : "") +
+                              ", not UTF-8: use a UTF-8 locale such as ru_RU.UTF-8 and a UTF-8 "
+                              "terminal");
+  }
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    errno = 0;
     if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return;
+    FailedForWantOfMemory(errno);
+  }
   throw TerminalUnavailable("no UTF-8 locale is available (C.UTF-8 is not installed)");
 }
 
@@ -84,7 +122,10 @@ void UseUtf8Locale() {
 // is sent to the terminal.
 void CheckTerminalType(const char* term) {
   int status = 0;
+  NeedMemoryToSpare();
+  errno = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+    FailedForWantOfMemory(errno);
     if (status < 0) throw TerminalUnavailable("no terminal description database was found");
     throw TerminalUnavailable(std::string("TERM=") + Printable(term) +
                               " names no terminal known here: install ncurses-term (more "
@@ -125,8 +166,11 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
   // The modes curses will give back at its end; the crash path gives them back itself.
   termios shell_modes = {};
   const bool modes_known = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
+  NeedMemoryToSpare();
+  errno = 0;
   SCREEN* screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
+    FailedForWantOfMemory(errno);
     throw TerminalUnavailable(std::string("the terminal TERM=") + Printable(term) +
                               " cannot be opened");
   }

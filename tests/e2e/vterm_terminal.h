@@ -34,6 +34,20 @@ namespace ct::e2e {
 
 constexpr int kTimeoutMs = 10000;
 
+// Whether the tests and the program run under the address sanitizer, which slows them and
+// needs far more address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Keys that the terminal encodes itself: an arrow is ESC O C or ESC [ C as the program has
 // set the cursor-key mode, just as a terminal emulator does it.
 enum class Key { kUp, kDown, kLeft, kRight, kEnter, kEsc, kBackspace, kDelete, kF1, kF5, kF10 };
