@@ -120,9 +120,11 @@ enum class Text {
   kRatioUndefined,
 
   // The notice shown on a terminal smaller than the screen: the words before the size
-  // needed and before the size there is.
+  // needed and before the size there is; and the notice in its place when the terminal
+  // reports no size.
   kSizeNeeded,
   kSizeNow,
+  kSizeUnknown,
 
   // The report program's plot: the axes, the title, the criteria line and the legend.
   kPlotFeatureAxis,

@@ -98,6 +98,8 @@ constexpr TextEntry kEnglish[] = {
     // Russian.
     {Text::kSizeNeeded, "Terminal needs"},
     {Text::kSizeNow, "actual"},
+    {Text::kSizeUnknown,
+     "The terminal reports no size: give it one (stty rows 25 cols 80, or LINES=25 COLUMNS=80)"},
 
     {Text::kPlotFeatureAxis, "Feature "},
     {Text::kPlotFeaturesBefore, ", features "},

@@ -92,6 +92,9 @@ constexpr TextEntry kRussian[] = {
 
     {Text::kSizeNeeded, "Нужен терминал"},
     {Text::kSizeNow, "сейчас"},
+    {Text::kSizeUnknown,
+     "Терминал не сообщает свой размер: задайте его (stty rows 25 cols 80 или LINES=25 "
+     "COLUMNS=80)"},
 
     {Text::kPlotFeatureAxis, "Признак "},
     {Text::kPlotFeaturesBefore, ", признаки "},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/utf8.h"
 #include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
 #include "expected_rows.h"
@@ -201,6 +202,36 @@ TEST(Roads, SmallerTerminalShowsTheSizeNeededUntilItGrows) {
 
   term.Resize(80, 25);
   ASSERT_TRUE(WaitForScreen(term, TitleRows())) << term.Dump();
+}
+
+// A terminal that reports a size of 0 x 0 (a serial console) gets the notice that says so
+// and how to give one, in the program's language, not the size of its description; given
+// LINES and COLUMNS the program starts as on any terminal.
+TEST(Roads, ATerminalWithoutASizeIsToldHowToGiveOne) {
+  struct Case {
+    const char* argument;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {"", "Терминал не сообщает свой размер: задайте его (stty rows 25 cols 80 или",
+       "LINES=25 COLUMNS=80)"},
+      {"--lang=en", "The terminal reports no size: give it one (stty rows 25 cols 80, or LINES=25",
+       "COLUMNS=80)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    VtermTerminal term;
+    term.ReportNoSize();
+    term.Start(CT_PROGRAM, c.argument);
+    ASSERT_TRUE(term.WaitFor([&] { return term.RowText(2).starts_with(c.second); })) << term.Dump();
+    EXPECT_EQ(term.RowText(1), c.first + std::string(80 - DecodeUtf8(c.first).size(), ' '));
+    EXPECT_TRUE(term.RowText(3).find_first_not_of(' ') == std::string::npos) << term.Dump();
+  }
+  VtermTerminal term;
+  term.ReportNoSize();
+  term.SetEnv("LINES", "25");
+  term.SetEnv("COLUMNS", "80");
+  StartAtTitle(term);
 }
 
 TEST(Roads, ShrinkingAndGrowingKeepsTheScreen) {
