@@ -141,13 +141,15 @@ enum class Text {
 
   // The one-line messages of the data file's fatal stop, written on standard error once the
   // terminal is given back: what failed (the file's name follows), and the position of the
-  // value (the object, then the feature).
+  // value (the object, then the feature); and the marks that quote a name or a value there.
   kStopNotANumber,
   kStopOutOfRange,
   kStopReadFailure,
   kStopCloseFailure,
   kStopObject,
   kStopFeature,
+  kQuoteOpen,
+  kQuoteClose,
 
   kCount  // not a text: the number of texts
 };

@@ -114,6 +114,8 @@ constexpr TextEntry kRussian[] = {
     {Text::kStopCloseFailure, "ошибка закрытия файла "},
     {Text::kStopObject, "объект "},
     {Text::kStopFeature, ", признак "},
+    {Text::kQuoteOpen, "«"},
+    {Text::kQuoteClose, "»"},
 };
 static_assert(NamesEveryTextInOrder(kRussian), "every text once, in the order of Text");
 

@@ -498,8 +498,8 @@ class Languages(unittest.TestCase):
         path = os.path.join(DATA, "decimal-comma.txt")
         done = run(path, "--objects", "2", "--features", "2", "--algorithm", "spectrum", "--lang", "en")
         self.assertEqual(done.returncode, 106)
-        self.assertEqual(done.stderr, "cluster-tutor-report: bad number format in file «" + path +
-                         "», object 2, feature 1: «1,5»\n")
+        self.assertEqual(done.stderr, "cluster-tutor-report: bad number format in file “" + path +
+                         "”, object 2, feature 1: “1,5”\n")
 
 
 class PlotTarget(unittest.TestCase):
