@@ -4,6 +4,7 @@
 // --help, --version and a refused argument never reach the terminal.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+// The answer to --help or --version; a standard output that takes nothing (a full disk, a
+// closed pipe) is told, not taken for success.
+int Answer(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "cluster-tutor: cannot write the standard output\n");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,11 +36,9 @@ int main(int argc, char** argv) {
         ct::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (args.request) {
       case ct::ProgramRequest::kHelp:
-        std::printf("%s\n\n%s", ct::kProgramUsage.c_str(), ct::kProgramHelp.c_str());
-        return 0;
+        return Answer(ct::kProgramUsage + "\n\n" + ct::kProgramHelp);
       case ct::ProgramRequest::kVersion:
-        std::printf("cluster-tutor %s\n", CT_VERSION);
-        return 0;
+        return Answer(std::string("cluster-tutor ") + CT_VERSION + "\n");
       case ct::ProgramRequest::kRun:
         break;
     }
@@ -41,6 +49,11 @@ int main(int argc, char** argv) {
   } catch (const ct::ArgumentRefused& e) {
     std::fprintf(stderr, "cluster-tutor: %s\n%s\n", e.message.c_str(), ct::kProgramUsage.c_str());
     return kUsageStatus;
+  } catch (const std::bad_alloc&) {
+    // Told as what it is, at the start (a limit on memory) as anywhere; the terminal has
+    // been given back by then.
+    std::fprintf(stderr, "cluster-tutor: not enough memory\n");
+    return 1;
   } catch (const ct::TerminalUnavailable& e) {
     std::fprintf(stderr, "cluster-tutor: %s\n", e.what());
     return 1;

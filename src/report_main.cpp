@@ -26,14 +26,22 @@ int Usage(const std::string& message) {
   return kUsageStatus;
 }
 
+// Everything the program writes on standard output goes through here: a full disk or a
+// closed pipe is told, not taken for success.
+void PrintToStandardOutput(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    throw ct::OutputFailure{"cannot write the standard output"};
+}
+
 int Run(const std::vector<std::string>& args) {
   ct::ReportOptions options;
   switch (ct::ParseReportOptions(args, options)) {
     case ct::ReportRequest::kHelp:
-      std::printf("%s\n\n%s", ct::kReportUsage.c_str(), ct::kReportHelp.c_str());
+      PrintToStandardOutput(ct::kReportUsage + "\n\n" + ct::kReportHelp);
       return 0;
     case ct::ReportRequest::kVersion:
-      std::printf("cluster-tutor-report %s\n", CT_VERSION);
+      PrintToStandardOutput(std::string("cluster-tutor-report ") + CT_VERSION + "\n");
       return 0;
     case ct::ReportRequest::kReport:
       break;
@@ -50,9 +58,7 @@ int Run(const std::vector<std::string>& args) {
                               : ct::TranscriptText(ct::TranscriptScreens(run.pages));
   if (!options.plot.empty())
     ct::WriteWholeFile(options.plot, ct::PlotSvg(run, options.axis_x, options.axis_y));
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout))
-    throw ct::OutputFailure{"cannot write the standard output"};
+  PrintToStandardOutput(out);
   return 0;
 }
 

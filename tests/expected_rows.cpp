@@ -83,17 +83,18 @@ struct TitleAndMenu {
 };
 
 // The bar menu starts its items at round(gap / 2) + 5, gap being round((78 - total) / 5) - 1
-// and never below 0 for the items' total length: 71 in Russian (gap 0), 51 in English (gap 4).
+// and never below 0 for the items' total length: 71 in either language (gap 0).
 const TitleAndMenu& WordsOf(Language language) {
   static const TitleAndMenu kRussian{
       {"АЛГОРИТМЫ КЛАССИФИКАЦИИ", "В УСЛОВИЯХ", "НЕУПРАВЛЯЕМОГО ОБУЧЕНИЯ "},
       "  Новая задача    Данные    Решение    Оценка качества    Выход в DOS  ",
       " C помощью → или ← укажите режим и нажмите <ENTER>",
       {5, 21, 31, 42, 61, 76}};
-  static const TitleAndMenu kEnglish{{"CLASSIFICATION ALGORITHMS", "FOR", "UNSUPERVISED LEARNING"},
-                                     "  New task    Data    Solution    Quality    Exit  ",
-                                     " Use → or ← to choose and press <ENTER>",
-                                     {7, 19, 27, 39, 50, 58}};
+  static const TitleAndMenu kEnglish{
+      {"CLASSIFICATION ALGORITHMS", "      FOR ", "  UNSUPERVISED LEARNING "},
+      "    New task        Data        Solution        Quality        Exit    ",
+      " Use → or ← to choose and press <ENTER>",
+      {5, 21, 33, 49, 64, 76}};
   return language == Language::kEnglish ? kEnglish : kRussian;
 }
 

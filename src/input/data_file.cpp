@@ -61,26 +61,28 @@ bool DataFile::Close() {
 
 namespace {
 
-// A name or a value as the message quotes it.
-std::string Quoted(const std::string& text) {
-  return "«" + Printable(text) + "»";
+// A name or a value as the message quotes it, with the marks of its language.
+std::string Quoted(const TextBook& texts, const std::string& text) {
+  return std::string(texts[Text::kQuoteOpen]) + Printable(text) +
+         std::string(texts[Text::kQuoteClose]);
 }
 
 // What failed, the file, and where in it.
 std::string Where(const TextBook& texts, Text failure, const std::string& name, int i, int j) {
-  return std::string(texts[failure]) + Quoted(name) + ", " + std::string(texts[Text::kStopObject]) +
-         std::to_string(i) + std::string(texts[Text::kStopFeature]) + std::to_string(j);
+  return std::string(texts[failure]) + Quoted(texts, name) + ", " +
+         std::string(texts[Text::kStopObject]) + std::to_string(i) +
+         std::string(texts[Text::kStopFeature]) + std::to_string(j);
 }
 
 [[noreturn]] void StopOnValue(const TextBook& texts, const NumberRead& read,
                               const std::string& name, int i, int j, int error) {
   switch (read.outcome) {
     case ReadOutcome::kNotANumber:
-      throw FatalStop(kInvalidNumericFormat,
-                      Where(texts, Text::kStopNotANumber, name, i, j) + ": " + Quoted(read.text));
+      throw FatalStop(kInvalidNumericFormat, Where(texts, Text::kStopNotANumber, name, i, j) +
+                                                 ": " + Quoted(texts, read.text));
     case ReadOutcome::kOutOfRange:
-      throw FatalStop(kInvalidNumericFormat,
-                      Where(texts, Text::kStopOutOfRange, name, i, j) + ": " + Quoted(read.text));
+      throw FatalStop(kInvalidNumericFormat, Where(texts, Text::kStopOutOfRange, name, i, j) +
+                                                 ": " + Quoted(texts, read.text));
     default:
       throw FatalStop(kReadFailure, Where(texts, Text::kStopReadFailure, name, i, j) + ": " +
                                         std::strerror(error));
@@ -105,8 +107,8 @@ void ReadDataValues(const TextBook& texts, DataFile& file, const std::string& na
     }
   }
   if (!file.Close())
-    throw FatalStop(kReadFailure, std::string(texts[Text::kStopCloseFailure]) + Quoted(name) +
-                                      ": " + std::strerror(file.Error()));
+    throw FatalStop(kReadFailure, std::string(texts[Text::kStopCloseFailure]) +
+                                      Quoted(texts, name) + ": " + std::strerror(file.Error()));
 }
 
 }  // namespace ct

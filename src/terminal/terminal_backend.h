@@ -94,6 +94,7 @@ struct TerminalConsole::Impl {
   std::optional<CellLook> blank_look;
   int term_cols = 0;
   int term_rows = 0;
+  bool size_known = true;      // the terminal reports its size, or LINES and COLUMNS give it
   bool layout_changed = true;  // everything must be drawn again
   bool model_copied = false;
   std::uint64_t copied_revision = 0;

@@ -49,20 +49,19 @@ bool ScreenFits(int cols, int rows) {
   return cols >= Screen::kWidth && rows >= Screen::kHeight;
 }
 
-std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int rows) {
-  // The words of a text each on their own; a size stays whole on its row.
-  std::vector<std::string> words;
-  auto add_words = [&words](std::string_view text) {
-    for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = std::min(text.find(' ', start), text.size());
-      if (end > start) words.emplace_back(text.substr(start, end - start));
-      start = end + 1;
-    }
-  };
-  add_words(texts[Text::kSizeNeeded]);
-  words.push_back(std::to_string(Screen::kWidth) + " x " + std::to_string(Screen::kHeight) + ",");
-  add_words(texts[Text::kSizeNow]);
-  words.push_back(std::to_string(cols) + " x " + std::to_string(rows));
+namespace {
+
+// The words of a text each on their own.
+void AddWords(std::vector<std::string>& words, std::string_view text) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (end > start) words.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// The words in as many rows of cols - 1 columns as they need, at most `rows`.
+std::vector<std::string> NoticeLines(const std::vector<std::string>& words, int cols, int rows) {
   const std::size_t room = cols > 1 ? static_cast<std::size_t>(cols - 1) : 0;
   std::vector<std::u32string> lines;
   for (const std::string& word : words) {
@@ -81,6 +80,24 @@ std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int ro
     notice.push_back(EncodeUtf8(line));
   }
   return notice;
+}
+
+}  // namespace
+
+std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int rows) {
+  // A size stays whole on its row.
+  std::vector<std::string> words;
+  AddWords(words, texts[Text::kSizeNeeded]);
+  words.push_back(std::to_string(Screen::kWidth) + " x " + std::to_string(Screen::kHeight) + ",");
+  AddWords(words, texts[Text::kSizeNow]);
+  words.push_back(std::to_string(cols) + " x " + std::to_string(rows));
+  return NoticeLines(words, cols, rows);
+}
+
+std::vector<std::string> UnknownSizeNoticeLines(const TextBook& texts, int cols, int rows) {
+  std::vector<std::string> words;
+  AddWords(words, texts[Text::kSizeUnknown]);
+  return NoticeLines(words, cols, rows);
 }
 
 }  // namespace ct

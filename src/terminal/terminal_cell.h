@@ -54,5 +54,8 @@ class PairTable {
 // terminals) and at most `rows` rows; a word longer than a row is cut.
 bool ScreenFits(int cols, int rows);
 std::vector<std::string> SizeNoticeLines(const TextBook& texts, int cols, int rows);
+// The notice in its place on a terminal that reports no size at all (a serial console): the
+// size that curses assumed then was never measured, and the user is told how to give one.
+std::vector<std::string> UnknownSizeNoticeLines(const TextBook& texts, int cols, int rows);
 
 }  // namespace ct

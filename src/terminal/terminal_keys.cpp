@@ -10,7 +10,15 @@ namespace ct {
 
 namespace {
 
-constexpr int kMaxSequenceLength = 32;
+// How much of a sequence's parameters counts, and how many bytes a sequence or a string may
+// have before the reading of it gives up: far more than any that a terminal sends, few
+// enough that input that never ends cannot hold the program in here.
+constexpr std::size_t kMaxParameterLength = 32;
+constexpr int kMaxSequenceLength = 4096;
+
+constexpr int kBell = 0x07;
+constexpr int kCancel = 0x18;  // CAN and SUB abandon a string
+constexpr int kSubstitute = 0x1A;
 
 // A key as the terminal gave it, before it becomes PC codes: a character (its code point)
 // or a curses key number, with the modifiers held.
@@ -140,21 +148,90 @@ std::optional<TermKey> ControlSequenceKey(std::string_view params, int final_byt
   return std::nullopt;
 }
 
+// Reads `count` more bytes of a report whose length is fixed; what is no byte ends it and
+// is kept.
+void SkipBytes(Reader& reader, int count) {
+  for (int k = 0; k < count; ++k) {
+    const RawKey next = reader.Read(true);
+    if (next.kind != RawKey::kByte) {
+      reader.PutBack(next);
+      return;
+    }
+  }
+}
+
 // After ESC [: parameters and intermediates, then one final byte. Nothing after the '['
-// is Alt with '['; a sequence cut short is dropped, and whatever cut it short is kept.
+// is Alt with '['; a sequence cut short is dropped, and whatever cut it short is kept. A
+// sequence too long for any key is dropped whole, and so are the two whose final byte is
+// followed by more: the mouse report of the X10 form, ESC [ M and three bytes, and the
+// Linux console's function keys, ESC [ [ and a letter, which no key here stands for.
 std::optional<TermKey> ReadControlSequence(Reader& reader) {
   RawKey next = reader.Read(true);
   if (next.kind == RawKey::kNothing) return Character('[', kAltModifier);
   std::string params;
-  for (int i = 0; i < kMaxSequenceLength && IsByteIn(next, 0x20, 0x3F); ++i) {
-    params.push_back(static_cast<char>(next.value));
+  bool too_long = false;
+  for (int i = 0; IsByteIn(next, 0x20, 0x3F); ++i) {
+    if (i == kMaxSequenceLength) return std::nullopt;
+    if (params.size() < kMaxParameterLength) {
+      params.push_back(static_cast<char>(next.value));
+    } else {
+      too_long = true;
+    }
     next = reader.Read(true);
   }
   if (!IsByteIn(next, 0x40, 0x7E)) {
     reader.PutBack(next);
     return std::nullopt;
   }
+  if (params.empty() && next.value == 'M') SkipBytes(reader, 3);
+  if (params.empty() && next.value == '[') SkipBytes(reader, 1);
+  if (too_long) return std::nullopt;
   return ControlSequenceKey(params, next.value);
+}
+
+// After ESC and the introducer of a control string (']' OSC, 'P' DCS, '_' APC, '^' PM,
+// 'X' SOS): the string up to its terminator, BEL or ESC \, dropped whole; CAN and SUB
+// abandon it. Nothing after the introducer is Alt with that key. Another Esc ends the
+// string too and begins the next key, and so does a key that curses decoded; a string cut
+// short, or too long, is dropped.
+std::optional<TermKey> ReadControlString(int introducer, Reader& reader) {
+  RawKey next = reader.Read(true);
+  if (next.kind == RawKey::kNothing) return Character(introducer, kAltModifier);
+  for (int i = 0; i < kMaxSequenceLength; ++i, next = reader.Read(true)) {
+    if (next.kind == RawKey::kNothing) break;
+    if (next.kind == RawKey::kKeyNumber) {
+      reader.PutBack(next);
+      break;
+    }
+    if (next.value == kBell || next.value == kCancel || next.value == kSubstitute) break;
+    if (next.value == kEsc) {
+      const RawKey after = reader.Read(true);
+      if (IsByte(after, '\\')) break;
+      reader.PutBack(after);
+      reader.PutBack(next);
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsStringIntroducer(RawKey key) {
+  return IsByte(key, ']') || IsByte(key, 'P') || IsByte(key, '_') || IsByte(key, '^') ||
+         IsByte(key, 'X');
+}
+
+// After ESC and an intermediate byte (' ' to '/'): more intermediates, then a final byte, as
+// in ESC # 8 or ESC ( B; such a sequence is dropped whole. Nothing after the first is Alt
+// with that key, and so is what something else follows, which is kept.
+std::optional<TermKey> ReadEscapeSequence(int intermediate, Reader& reader) {
+  RawKey next = reader.Read(true);
+  int count = 1;
+  for (; count < kMaxSequenceLength && IsByteIn(next, 0x20, 0x2F); ++count)
+    next = reader.Read(true);
+  if (IsByteIn(next, 0x30, 0x7E)) return std::nullopt;
+  reader.PutBack(next);
+  if (count > 1) return std::nullopt;
+  return Character(intermediate, kAltModifier);
 }
 
 // After ESC O: exactly one more byte, a cursor, function or keypad key in application mode.
@@ -203,6 +280,8 @@ std::optional<TermKey> ReadAfterEsc(Reader& reader) {
   if (after.kind == RawKey::kKeyNumber) return Named(after.value, after.modifiers | kAltModifier);
   if (IsByte(after, '[')) return ReadControlSequence(reader);
   if (IsByte(after, 'O')) return ReadSingleShift(reader);
+  if (IsStringIntroducer(after)) return ReadControlString(after.value, reader);
+  if (IsByteIn(after, 0x20, 0x2F)) return ReadEscapeSequence(after.value, reader);
   if (IsByte(after, kEsc)) {
     // Alt with a key that sends a sequence (ESC ESC [ A), or Esc pressed twice in a row:
     // then each is an Esc of its own.

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ constexpr int kStepsPerHangupCheck = 256;
 void TerminalConsole::Impl::HandleResize() {
   const bool fitted = ScreenFits(term_cols, term_rows);
   struct winsize size = {};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
-      (size.ws_col != term_cols || size.ws_row != term_rows)) {
+  const bool measured =
+      ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+  // Curses takes the size from LINES and COLUMNS where they are set; otherwise, on a
+  // terminal that reports none, from the terminal's description, which is no measure.
+  size_known = measured || (std::getenv("LINES") != nullptr && std::getenv("COLUMNS") != nullptr);
+  if (measured && (size.ws_col != term_cols || size.ws_row != term_rows)) {
     // Not resizeterm: it also queues a KEY_RESIZE, which the next read takes for a second
     // resize and so clears and paints the whole screen once more. The clear below is the
     // one repaint a resize needs.
@@ -79,7 +84,10 @@ void TerminalConsole::Impl::CopyModel() {
 void TerminalConsole::Impl::DrawSizeNotice() {
   werase(stdscr);
   int row = 0;
-  for (const std::string& line : SizeNoticeLines(model.Texts(), term_cols, term_rows)) {
+  const std::vector<std::string> notice =
+      size_known ? SizeNoticeLines(model.Texts(), term_cols, term_rows)
+                 : UnknownSizeNoticeLines(model.Texts(), term_cols, term_rows);
+  for (const std::string& line : notice) {
     std::vector<cchar_t> cells;
     Cell cell;
     for (const char32_t ch : DecodeUtf8(line)) {

@@ -2,14 +2,17 @@
 // way out. Each step of the set-up pushes its own undo; giving the terminal back, and
 // closing, run them backwards.
 #include <langinfo.h>
+#include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "terminal/terminal_backend.h"
@@ -17,6 +20,7 @@
 namespace ct {
 
 volatile std::sig_atomic_t g_resized = 0;
+volatile std::sig_atomic_t g_continued = 0;
 
 namespace {
 
@@ -28,6 +32,10 @@ std::terminate_handler g_previous_terminate = nullptr;
 
 extern "C" void OnResize(int) {
   g_resized = 1;
+}
+
+extern "C" void OnContinue(int) {
+  g_continued = 1;
 }
 
 // What endwin would send to leave the full-screen state, for the crash path to write from
@@ -63,15 +71,50 @@ bool LocaleIsUtf8() {
          (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+// A start that fails for want of memory (a limit on the address space, say) is told as that,
+// not as the failure it looks like: a locale or a terminal description that could not be
+// loaded is there all the same. The C library does not always leave ENOMEM behind (it looks
+// for the locale elsewhere after the mapping failed), and curses, short of memory while it
+// reads a terminal description, ends the process with a message of its own; so the memory
+// is tried before each of those steps, and after a failure. Without half a mebibyte to spare,
+// far more than any of them takes, the program could not run anyway.
+constexpr std::size_t kMemoryToSpare = std::size_t{1} << 19;
+
+void NeedMemoryToSpare() {
+  void* spare =
+      mmap(nullptr, kMemoryToSpare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (spare == MAP_FAILED) throw std::bad_alloc();
+  munmap(spare, kMemoryToSpare);
+}
+
+void FailedForWantOfMemory(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
+  NeedMemoryToSpare();
+}
+
 // Curses shows nothing but blanks for non-ASCII characters unless the character type is
-// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own. Only the
-// character type follows the user's settings: the rest stays "C", so that no decimal
+// UTF-8, so a C or POSIX environment gets a UTF-8 character type of its own. A locale of
+// another character set (KOI8-R, CP1251) is refused: its terminal would show the screens'
+// UTF-8 as other characters, and no character set but UTF-8 holds all that they show. Only
+// the character type follows the user's settings: the rest stays "C", so that no decimal
 // comma, grouping or translated text of the C library can depend on them.
 void UseUtf8Locale() {
-  std::setlocale(LC_CTYPE, "");
+  errno = 0;
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  if (chosen == nullptr) FailedForWantOfMemory(errno);
   if (LocaleIsUtf8()) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+  if (chosen != nullptr && std::strcmp(chosen, "C") != 0 && std::strcmp(chosen, "POSIX") != 0) {
+    const char* codeset = nl_langinfo(CODESET);
+    throw TerminalUnavailable(std::string("the locale's character set is ") +
+                              Printable(codeset != nullptr ? codeset : "") +
+                              ", not UTF-8: use a UTF-8 locale such as ru_RU.UTF-8 and a UTF-8 "
+                              "terminal");
+  }
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    errno = 0;
     if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return;
+    FailedForWantOfMemory(errno);
+  }
   throw TerminalUnavailable("no UTF-8 locale is available (C.UTF-8 is not installed)");
 }
 
@@ -79,7 +122,10 @@ void UseUtf8Locale() {
 // is sent to the terminal.
 void CheckTerminalType(const char* term) {
   int status = 0;
+  NeedMemoryToSpare();
+  errno = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+    FailedForWantOfMemory(errno);
     if (status < 0) throw TerminalUnavailable("no terminal description database was found");
     throw TerminalUnavailable(std::string("TERM=") + Printable(term) +
                               " names no terminal known here: install ncurses-term (more "
@@ -120,8 +166,11 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
   // The modes curses will give back at its end; the crash path gives them back itself.
   termios shell_modes = {};
   const bool modes_known = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
+  NeedMemoryToSpare();
+  errno = 0;
   SCREEN* screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
+    FailedForWantOfMemory(errno);
     throw TerminalUnavailable(std::string("the terminal TERM=") + Printable(term) +
                               " cannot be opened");
   }
@@ -155,6 +204,9 @@ void TerminalConsole::Impl::Open(TerminalConsole& console) {
     def_prog_mode();
   }
   LearnModifiedKeys();
+  // A mouse report is no key: curses would take its first bytes for one and leave the rest
+  // to be typed, where the decoder drops the whole of it.
+  keyok(KEY_MOUSE, FALSE);
   scrollok(stdscr, FALSE);
   // A key typed during an update must not cut the update short: never half-drawn.
   typeahead(-1);
@@ -197,9 +249,16 @@ void TerminalConsole::Impl::InstallSignalHandlers() {
   action.sa_handler = OnResize;
   struct sigaction previous_resize_action = {};
   sigaction(SIGWINCH, &action, &previous_resize_action);
-  session_undo.Push([previous_resize_action] {
+  // However the program was stopped (Ctrl-Z, which curses answers, or kill -STOP, which
+  // nobody can), whoever had the terminal meanwhile may have set modes of its own on it and
+  // written over the screen.
+  action.sa_handler = OnContinue;
+  struct sigaction previous_continue_action = {};
+  sigaction(SIGCONT, &action, &previous_continue_action);
+  session_undo.Push([previous_resize_action, previous_continue_action] {
     ReleaseEndingSignals();
     sigaction(SIGWINCH, &previous_resize_action, nullptr);
+    sigaction(SIGCONT, &previous_continue_action, nullptr);
   });
 }
 
@@ -216,6 +275,15 @@ void TerminalConsole::Impl::ServiceEvents() {
   if (const int sig = RecordedStopSignal(); sig != 0) {
     Restore();
     throw ConsoleClosed{128 + sig, "", sig};
+  }
+  if (g_continued != 0) {
+    g_continued = 0;
+    if (Active()) {
+      // The program's own modes again; the size, which may have changed while it was
+      // stopped, is read afresh, and the whole screen painted.
+      reset_prog_mode();
+      g_resized = 1;
+    }
   }
   if (g_resized != 0) {
     g_resized = 0;

@@ -135,9 +135,11 @@ enum class Text {
   kRatioUndefined,
 
   // The notice shown on a terminal smaller than the screen: the words before the size
-  // needed and before the size there is.
+  // needed and before the size there is; and the notice in its place when the terminal
+  // reports no size.
   kSizeNeeded,
   kSizeNow,
+  kSizeUnknown,
 
   // The report program's plot: the axes, the title, the criteria line and the legend.
   kPlotFeatureAxis,
@@ -154,13 +156,15 @@ enum class Text {
 
   // The one-line messages of the data file's fatal stop, written on standard error once the
   // terminal is given back: what failed (the file's name follows), and the position of the
-  // value (the object, then the feature).
+  // value (the object, then the feature); and the marks that quote a name or a value there.
   kStopNotANumber,
   kStopOutOfRange,
   kStopReadFailure,
   kStopCloseFailure,
   kStopObject,
   kStopFeature,
+  kQuoteOpen,
+  kQuoteClose,
 
   kCount  // not a text: the number of texts
 };

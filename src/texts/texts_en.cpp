@@ -10,15 +10,15 @@ namespace {
 
 constexpr TextEntry kEnglish[] = {
     {Text::kTitleLine1, "CLASSIFICATION ALGORITHMS"},
-    {Text::kTitleLine2, "FOR"},
-    {Text::kTitleLine3, "UNSUPERVISED LEARNING"},
-    {Text::kPausePrompt, "Press any key to continue..."},
+    {Text::kTitleLine2, "      FOR "},
+    {Text::kTitleLine3, "  UNSUPERVISED LEARNING "},
+    {Text::kPausePrompt, "Press any key to continue...            "},
 
-    {Text::kMenuNewTask, "  New task  "},
-    {Text::kMenuData, "  Data  "},
-    {Text::kMenuSolution, "  Solution  "},
-    {Text::kMenuQuality, "  Quality  "},
-    {Text::kMenuExit, "  Exit  "},
+    {Text::kMenuNewTask, "    New task    "},
+    {Text::kMenuData, "    Data    "},
+    {Text::kMenuSolution, "    Solution    "},
+    {Text::kMenuQuality, "    Quality    "},
+    {Text::kMenuExit, "    Exit    "},
     {Text::kNoDataMessage, "            The data have not been entered    "},
     {Text::kChooseAlgorithmMessage, "                  Choose an algorithm       "},
     {Text::kExitQuestion, "              Do you want to quit (Y/N) ?             "},
@@ -28,10 +28,9 @@ constexpr TextEntry kEnglish[] = {
     {Text::kMenuHintAfter, " to choose and press <ENTER>"},
     {Text::kWindowMenuEscHint, " Back to the main menu - <ESC>"},
 
-    // The first item is one longer than a menu item may be: the menu cuts its last blank.
-    {Text::kThresholdMenuItem, "  Threshold algorithm  "},
-    {Text::kMaximinMenuItem, "  Maximin algorithm  "},
-    {Text::kKMeansMenuItem, "  K-means algorithm  "},
+    {Text::kThresholdMenuItem, "  Threshold algorithm "},
+    {Text::kMaximinMenuItem, "  Maximin algorithm   "},
+    {Text::kKMeansMenuItem, "  K-means algorithm   "},
     {Text::kSpectrumMenuItem, "  Spectrum algorithm  "},
 
     {Text::kObjectCountPrompt, "Enter the number of objects (2 -"},
@@ -43,15 +42,15 @@ constexpr TextEntry kEnglish[] = {
 
     {Text::kFileExistsQuestion, "Does the input file exist (Y/N) ?"},
     {Text::kCreateFileHint, "Create a text file "},
-    {Text::kFileNamePrompt, "Enter a file name : "},
+    {Text::kFileNamePrompt, "Enter a file name:  "},
     {Text::kNoFileBefore, "No file called "},
-    {Text::kNoFileAfter, " on the disk"},
-    {Text::kFileOpened, "The file exists and is open"},
+    {Text::kNoFileAfter, " on the disk "},
+    {Text::kFileOpened, "The file exists and is open       "},
 
     {Text::kEditorTitle, "ENTERING FEATURE VALUES FOR THE OBJECTS OF THE TRAINING SET"},
     {Text::kEditorColumnHeading, "FEATURES"},
     {Text::kEditorRowHeading, "OBJECTS"},
-    {Text::kEditorEndHint, "End of input - ESC"},
+    {Text::kEditorEndHint, "End of input - ESC   "},
 
     {Text::kObjectHeading, "Object"},
     {Text::kDistancesHeading, "Distances to the prototypes"},
@@ -62,27 +61,27 @@ constexpr TextEntry kEnglish[] = {
     {Text::kFinalVerdict, "The classification is final"},
     {Text::kNewPassVerdict, "A new classification is needed"},
 
-    {Text::kNewClassNote, " new"},
+    {Text::kNewClassNote, " new  "},
 
-    {Text::kFarthestHeading, "Farthest"},
-    {Text::kDistanceHeading, "Distance"},
+    {Text::kFarthestHeading, "Farthest     "},
+    {Text::kDistanceHeading, "Distance  "},
     {Text::kBeyondMark, " *"},
-    {Text::kMaximinReason, "A distance exceeds the threshold"},
+    {Text::kMaximinReason, "A distance exceeds the threshold     "},
 
-    {Text::kClassCountPrompt, "Give the number of classes (2 -"},
+    {Text::kClassCountPrompt, "Enter the count of classes (2 -"},
     {Text::kPrototypeObjectsPrompt, "Enter the objects taken as initial prototypes"},
     {Text::kPrototypeClassBefore, "Class "},
     {Text::kPrototypeClassAfter, ": "},
     {Text::kInitialPrototypes, "Initial prototypes"},
     {Text::kKMeansReason, "New prototypes have been found"},
 
-    {Text::kMeanDistanceLabel, "Mean distance : "},
+    {Text::kMeanDistanceLabel, "Mean distance:  "},
     {Text::kCoefficientLabel, "A= "},
     {Text::kPowerLabel, " P= "},
 
-    {Text::kSequenceHeading, "Sequence of elements:"},
+    {Text::kSequenceHeading, "Sequence of elements:        "},
     {Text::kPotentialValuesHeading, "Values of the potential function: "},
-    {Text::kDropsHeading, "Sequence of deltas : "},
+    {Text::kDropsHeading, "Sequence of deltas:         "},
 
     {Text::kJ1Label, "Mean closeness between the vectors within a class   J1="},
     {Text::kJ2Heading, "Closeness between classes   "},
@@ -90,14 +89,16 @@ constexpr TextEntry kEnglish[] = {
     {Text::kJ2Undefined, " J2 undefined: fewer than two non-empty classes"},
     {Text::kCriterionLabel, "Quality criterion "},
     {Text::kDifferenceLabel, "J=J1-J2="},
-    {Text::kDifferenceUndefined, "J=J1-J2 undefined"},
+    {Text::kDifferenceUndefined, "J=J1-J2 undefined   "},
     {Text::kRatioLabel, "J=(J1-J2)/(J1+J2)="},
-    {Text::kRatioUndefined, "J=(J1-J2)/(J1+J2) undefined"},
+    {Text::kRatioUndefined, "J=(J1-J2)/(J1+J2) undefined   "},
 
     // Words as long as the Russian ones, so that the sizes stand and wrap where they do in
     // Russian.
     {Text::kSizeNeeded, "Terminal needs"},
     {Text::kSizeNow, "actual"},
+    {Text::kSizeUnknown,
+     "The terminal reports no size: give it one (stty rows 25 cols 80, or LINES=25 COLUMNS=80)"},
 
     {Text::kPlotFeatureAxis, "Feature "},
     {Text::kPlotFeaturesBefore, ", features "},
@@ -118,6 +119,8 @@ constexpr TextEntry kEnglish[] = {
     {Text::kStopCloseFailure, "close error in file "},
     {Text::kStopObject, "object "},
     {Text::kStopFeature, ", feature "},
+    {Text::kQuoteOpen, "“"},
+    {Text::kQuoteClose, "”"},
 };
 static_assert(NamesEveryTextInOrder(kEnglish), "every text once, in the order of Text");
 

@@ -92,6 +92,9 @@ constexpr TextEntry kRussian[] = {
 
     {Text::kSizeNeeded, "Нужен терминал"},
     {Text::kSizeNow, "сейчас"},
+    {Text::kSizeUnknown,
+     "Терминал не сообщает свой размер: задайте его (stty rows 25 cols 80 или LINES=25 "
+     "COLUMNS=80)"},
 
     {Text::kPlotFeatureAxis, "Признак "},
     {Text::kPlotFeaturesBefore, ", признаки "},
@@ -111,6 +114,8 @@ constexpr TextEntry kRussian[] = {
     {Text::kStopCloseFailure, "ошибка закрытия файла "},
     {Text::kStopObject, "объект "},
     {Text::kStopFeature, ", признак "},
+    {Text::kQuoteOpen, "«"},
+    {Text::kQuoteClose, "»"},
 };
 static_assert(NamesEveryTextInOrder(kRussian), "every text once, in the order of Text");
 

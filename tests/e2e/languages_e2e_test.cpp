@@ -101,7 +101,7 @@ TEST(Languages, TheFatalStopLineFollowsTheLanguage) {
       {"--lang=ru", "cluster-tutor: неверный числовой формат в файле «" + file +
                         "», объект 2, признак 1: «1,5»"},
       {"--lang=en",
-       "cluster-tutor: bad number format in file «" + file + "», object 2, feature 1: «1,5»"},
+       "cluster-tutor: bad number format in file “" + file + "”, object 2, feature 1: “1,5”"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/utf8.h"
 #include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
 #include "expected_rows.h"
@@ -203,6 +204,36 @@ TEST(Roads, SmallerTerminalShowsTheSizeNeededUntilItGrows) {
   ASSERT_TRUE(WaitForScreen(term, TitleRows())) << term.Dump();
 }
 
+// A terminal that reports a size of 0 x 0 (a serial console) gets the notice that says so
+// and how to give one, in the program's language, not the size of its description; given
+// LINES and COLUMNS the program starts as on any terminal.
+TEST(Roads, ATerminalWithoutASizeIsToldHowToGiveOne) {
+  struct Case {
+    const char* argument;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {"", "Терминал не сообщает свой размер: задайте его (stty rows 25 cols 80 или",
+       "LINES=25 COLUMNS=80)"},
+      {"--lang=en", "The terminal reports no size: give it one (stty rows 25 cols 80, or LINES=25",
+       "COLUMNS=80)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    VtermTerminal term;
+    term.ReportNoSize();
+    term.Start(CT_PROGRAM, c.argument);
+    ASSERT_TRUE(term.WaitFor([&] { return term.RowText(2).starts_with(c.second); })) << term.Dump();
+    EXPECT_EQ(term.RowText(1), c.first + std::string(80 - DecodeUtf8(c.first).size(), ' '));
+    EXPECT_TRUE(term.RowText(3).find_first_not_of(' ') == std::string::npos) << term.Dump();
+  }
+  VtermTerminal term;
+  term.ReportNoSize();
+  term.SetEnv("LINES", "25");
+  term.SetEnv("COLUMNS", "80");
+  StartAtTitle(term);
+}
+
 TEST(Roads, ShrinkingAndGrowingKeepsTheScreen) {
   VtermTerminal term;
   StartAtMenu(term);
@@ -337,6 +368,47 @@ TEST(Roads, EscapeSequencesUnknownToTheTerminalTypeLeaveNoDigitsBehind) {
   term.Press(Key::kEsc);
   ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
   EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(600));
+}
+
+// What a terminal sends of its own (mouse reports, colour and status replies, strings of
+// the application or privacy kind, a line-size sequence, another console's function key)
+// types nothing, at the count prompt and in the file name, and the key after each is
+// read as itself.
+TEST(Roads, TheTerminalsOwnStringsTypeNothing) {
+  const std::string kStrings[] = {
+      "\x1b[M 12",                           // an X10 mouse report
+      "\x1b[<0;12;5M",                       // an SGR one
+      "\x1b[" + std::string(40, '4') + "A",  // a sequence longer than any key's
+      "\x1b]11;rgb:1234/5678/9abc\x07",      // a colour reply, ended by BEL
+      "\x1b]11;rgb:1234/5678/9abc\x1b\\",    // and by ESC backslash
+      "\x1bP1$r0m\x1b\\",                    // a status reply
+      "\x1b_Gi=31;OK\x1b\\",                 // an application's string
+      "\x1b^privacy 5\x1b\\",                // a privacy message
+      "\x1bXstart of 7\x1b\\",               // a string's start
+      "\x1b#8",                              // the screen alignment test
+      "\x1b[[A",                             // the Linux console's F1
+  };
+  VtermTerminal term;
+  StartAtMenu(term);
+  term.Press(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText(6, 6, "Введите количество объектов (2 -50): ")) << term.Dump();
+  for (const std::string& bytes : kStrings) term.Send(bytes);
+  // A digit typed would make the count too large, and the field would wait again.
+  term.Send("12\r");
+  ASSERT_TRUE(term.WaitForText(7, 6, "Введите количество признаков")) << term.Dump();
+  EXPECT_EQ(term.RowText(6), FrameSide(5, 75, "Введите количество объектов (2 -50): 12"));
+  term.Press(Key::kEsc);
+  ASSERT_TRUE(WaitForMenu(term, 1)) << term.Dump();
+  ToFileNamePrompt(term);
+  ASSERT_FALSE(HasFatalFailure());
+  std::string typed;
+  for (std::size_t k = 0; k < std::size(kStrings); ++k) {
+    const char letter = static_cast<char>('a' + k);
+    term.Send(kStrings[k] + letter);
+    typed.push_back(letter);
+  }
+  const std::string row10 = FrameSide(5, 75, "Введите имя файла : " + typed);
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(10) == row10; })) << term.Dump();
 }
 
 TEST(Roads, TypedCharactersKeepTheGridWhateverTheirWidth) {

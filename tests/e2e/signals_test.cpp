@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,21 +18,10 @@
 
 #include "e2e/vterm_steps.h"
 #include "e2e/vterm_terminal.h"
+#include "expected_rows.h"
 
 namespace ct::e2e {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 const std::string kOpened = "Файл существует и нормально открыт";
 
@@ -158,6 +148,36 @@ TEST(Signals, ASecondSignalEndsWorkThatNeverWaits) {
   EXPECT_EQ(term.NotGivenBack(), "") << term.Dump();
   EXPECT_FALSE(end.exited);
   EXPECT_EQ(end.code, SIGTERM);
+}
+
+// Stopped from outside (kill -STOP, not Ctrl-Z, which curses answers itself) and taken back
+// by a shell, which writes over the screen and puts its own modes on the terminal: when the
+// program goes on it takes its own modes again and paints its screen afresh, so that the
+// next key moves the menu and nothing is echoed.
+TEST(Signals, AStopFromOutsideThenContinueTakesTheModesBackAndRepaints) {
+  VtermTerminal term;
+  StartAtMenu(term);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<std::string> menu = test::MenuRows();
+  term.Signal(SIGSTOP);
+  ASSERT_TRUE(term.WaitStopped()) << term.Dump();
+  termios cooked = term.TtyModes();
+  cooked.c_lflag |= ECHO | ICANON;
+  term.SetTtyModes(cooked);
+  term.ShowWrittenElsewhere("\r\n[1]+  Stopped                 cluster-tutor\r\n$ fg\r\n");
+  term.Signal(SIGCONT);
+  const auto shows_menu = [&] {
+    for (int row = 1; row <= 25; ++row)
+      if (term.Shown().RowText(row) != menu[static_cast<std::size_t>(row - 1)]) return false;
+    return true;
+  };
+  ASSERT_TRUE(term.WaitFor(shows_menu)) << term.Dump();
+  const termios modes = term.TtyModes();
+  EXPECT_EQ(modes.c_lflag & (ECHO | ICANON), 0u);
+  term.Press(Key::kRight);
+  ASSERT_TRUE(term.WaitFor([&] { return Highlighted(term, 21); })) << term.Dump();
+  EXPECT_FALSE(Highlighted(term, 5));
+  EXPECT_TRUE(shows_menu()) << term.Dump();
 }
 
 // Started with the signal ignored (nohup does so for SIGHUP): sent, it changes nothing.

@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "comma_locale.h"
 #include "e2e/vterm_terminal.h"
 
 namespace ct::e2e {
@@ -53,6 +55,86 @@ TEST(StartUp, TerminalTypesThatCannotShowTheScreenAreRefusedInOneLine) {
   }
 }
 
+// Under a limit on memory too low to start, the start says so in one line, whatever step
+// ran short (the locale, the terminal's description, curses), and draws nothing: from the
+// lowest limit the program itself can be loaded with up to the first it starts with.
+TEST(StartUp, TooLittleMemoryIsToldAsSuch) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer needs far more address space";
+  constexpr long kStepKib = 32;
+  int told = 0;
+  for (long limit = 2048; limit <= 65536; limit += kStepKib) {
+    SCOPED_TRACE(std::to_string(limit) + " KiB");
+    VtermTerminal term;
+    term.LimitMemory(limit);
+    term.Start(CT_PROGRAM);
+    // A whole line, or the start of the screen.
+    ASSERT_TRUE(term.WaitFor([&] {
+      const std::string& out = term.Output();
+      return out.find('\n') != std::string::npos || out.find('\x1b') != std::string::npos;
+    })) << term.Dump();
+    if (term.Output().find('\x1b') != std::string::npos) {
+      EXPECT_GT(told, 0) << "the program started at the first limit that let it be loaded";
+      return;
+    }
+    const Exit end = term.WaitExit();
+    ASSERT_TRUE(end.ended) << term.Dump();
+    // Too little to load the program's libraries, or to set up the C++ library before the
+    // program's first line: nothing of the program's own has run.
+    if (end.exited && end.code == 127) continue;
+    if (!end.exited && end.code == SIGABRT && told == 0) continue;
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 1);
+    EXPECT_EQ(term.Output(), "cluster-tutor: not enough memory\r\n");
+    ++told;
+  }
+  ADD_FAILURE() << "the program did not start with 64 MiB";
+}
+
+// A locale of another character set than UTF-8 (built for the tests with the Russian
+// classroom's others) is refused in one line that names it and the way out, with nothing
+// drawn; without a locale of the user's own, or in C or POSIX, the program starts as ever.
+TEST(LocaleStartUp, AnotherCharacterSetIsRefusedInOneLine) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> env;
+    const char* charset;  // nullptr: the program starts
+  };
+  const Case cases[] = {
+      {"LANG KOI8-R", {{"LANG", "ru_RU.KOI8-R"}}, "KOI8-R"},
+      {"LC_ALL CP1251", {{"LC_ALL", "ru_RU.CP1251"}}, "CP1251"},
+      {"LC_CTYPE KOI8-R", {{"LANG", "ru_RU.UTF-8"}, {"LC_CTYPE", "ru_RU.KOI8-R"}}, "KOI8-R"},
+      {"LANG ru_RU.UTF-8", {{"LANG", "ru_RU.UTF-8"}}, nullptr},
+      {"LANG unset", {{"LANG", nullptr}}, nullptr},
+      {"LANG C", {{"LANG", "C"}}, nullptr},
+      {"LC_ALL POSIX", {{"LC_ALL", "POSIX"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VtermTerminal term;
+    term.SetEnv("LOCPATH", test::kCommaLocaleFolder);
+    for (const auto& [name, value] : c.env) {
+      if (value == nullptr) {
+        term.UnsetEnv(name);
+      } else {
+        term.SetEnv(name, value);
+      }
+    }
+    term.Start(CT_PROGRAM);
+    if (c.charset == nullptr) {
+      EXPECT_TRUE(term.WaitForText(8, 28, "АЛГОРИТМЫ КЛАССИФИКАЦИИ")) << term.Dump();
+      continue;
+    }
+    const Exit end = term.WaitExit();
+    ASSERT_TRUE(end.ended) << term.Dump();
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 1);
+    EXPECT_EQ(term.Output(), std::string("cluster-tutor: the locale's character set is ") +
+                                 c.charset +
+                                 ", not UTF-8: use a UTF-8 locale such as ru_RU.UTF-8 and a "
+                                 "UTF-8 terminal\r\n");
+  }
+}
+
 struct Finished {
   std::string out, err;
   bool ended = false;  // within the timeout
@@ -60,9 +142,9 @@ struct Finished {
 };
 
 // Runs the program with the arguments, standard input from /dev/null and its output into
-// pipes: no terminal anywhere. A run must be over well within the timeout, not waiting for
-// keys.
-Finished RunWithoutTerminal(const std::vector<std::string>& args) {
+// pipes (standard output into `out_file` where one is named): no terminal anywhere. A run
+// must be over well within the timeout, not waiting for keys.
+Finished RunWithoutTerminal(const std::vector<std::string>& args, const char* out_file = nullptr) {
   int out[2], err[2];
   Finished run;
   if (pipe(out) != 0 || pipe(err) != 0) return run;
@@ -75,7 +157,7 @@ Finished RunWithoutTerminal(const std::vector<std::string>& args) {
   if (pid == 0) {
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    dup2(out_file != nullptr ? open(out_file, O_WRONLY) : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
@@ -162,6 +244,19 @@ TEST(StartUp, ArgumentsAreAnsweredOrRefusedWithoutATerminal) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// An answer that cannot be written (a full disk) is told, and is no success.
+TEST(StartUp, AnAnswerThatCannotBeWrittenIsTold) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  for (const char* flag : {"--help", "--version"}) {
+    SCOPED_TRACE(flag);
+    const Finished run = RunWithoutTerminal({flag}, "/dev/full");
+    ASSERT_TRUE(run.ended) << "the program was still running";
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.err, "cluster-tutor: cannot write the standard output\n");
   }
 }
 

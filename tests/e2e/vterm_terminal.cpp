@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -103,8 +104,8 @@ VtermTerminal::~VtermTerminal() {
 
 void VtermTerminal::Start(const std::string& program, const std::string& argument) {
   struct winsize size = {};
-  size.ws_col = static_cast<unsigned short>(cols_);
-  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(report_no_size_ ? 0 : cols_);
+  size.ws_row = static_cast<unsigned short>(report_no_size_ ? 0 : rows_);
   const pid_t pid = forkpty(&master_, nullptr, nullptr, &size);
   if (pid < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
   if (pid == 0) {
@@ -126,6 +127,11 @@ void VtermTerminal::Start(const std::string& program, const std::string& argumen
     // A program ended by a signal that dumps core leaves no core file behind.
     const struct rlimit no_core = {0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
+    if (memory_limit_kib_ > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(memory_limit_kib_) * 1024;
+      const struct rlimit limit = {bytes, bytes};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     if (argument.empty()) {
       execle(program.c_str(), program.c_str(), static_cast<char*>(nullptr), environ);
     } else {
@@ -170,6 +176,29 @@ void VtermTerminal::Press(Key key) {
 
 void VtermTerminal::Signal(int sig) {
   kill(pid_, sig);
+}
+
+bool VtermTerminal::WaitStopped(int timeout_ms) {
+  const std::string stat_file = "/proc/" + std::to_string(pid_) + "/stat";
+  return WaitFor(
+      [&] {
+        std::ifstream stat(stat_file);
+        std::string line;
+        std::getline(stat, line);
+        // pid (name) state ...: the state stands after the name's closing parenthesis.
+        const std::size_t end = line.rfind(')');
+        return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'T';
+      },
+      timeout_ms);
+}
+
+void VtermTerminal::SetTtyModes(const termios& modes) {
+  tcsetattr(master_, TCSANOW, &modes);
+}
+
+void VtermTerminal::ShowWrittenElsewhere(std::string_view bytes) {
+  Pump(0);
+  vterm_input_write(vt_, bytes.data(), bytes.size());
 }
 
 void VtermTerminal::Resize(int cols, int rows) {

@@ -34,6 +34,20 @@ namespace ct::e2e {
 
 constexpr int kTimeoutMs = 10000;
 
+// Whether the tests and the program run under the address sanitizer, which slows them and
+// needs far more address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Keys that the terminal encodes itself: an arrow is ESC O C or ESC [ C as the program has
 // set the cursor-key mode, just as a terminal emulator does it.
 enum class Key { kUp, kDown, kLeft, kRight, kEnter, kEsc, kBackspace, kDelete, kF1, kF5, kF10 };
@@ -55,11 +69,21 @@ class VtermTerminal {
   void UnsetEnv(const std::string& name) { env_[name] = std::nullopt; }
   // The program starts with this signal ignored, as nohup would start it.
   void IgnoreSignal(int sig) { ignored_signal_ = sig; }
+  // The pseudo-terminal tells the program a size of 0 x 0, as a serial console does.
+  void ReportNoSize() { report_no_size_ = true; }
+  // The program starts with at most this much address space.
+  void LimitMemory(long kibibytes) { memory_limit_kib_ = kibibytes; }
   void Start(const std::string& program, const std::string& argument = "");
 
   void Send(std::string_view bytes);
   void Press(Key key);
   void Signal(int sig);
+  // Waits until the program is stopped (by SIGSTOP, say).
+  bool WaitStopped(int timeout_ms = kTimeoutMs);
+  // Sets the terminal's modes, as a shell does when it takes the terminal back.
+  void SetTtyModes(const termios& modes);
+  // Shows bytes as if another program (a shell) had written them to the terminal.
+  void ShowWrittenElsewhere(std::string_view bytes);
   // Gives the terminal a new size; the program hears of it by SIGWINCH, as from a window.
   void Resize(int cols, int rows);
   // Closes the terminal's side of the pseudo-terminal, as when its window is closed; the
@@ -121,6 +145,8 @@ class VtermTerminal {
   pid_t pid_ = -1;
   bool reaped_ = false;
   int ignored_signal_ = 0;
+  bool report_no_size_ = false;
+  long memory_limit_kib_ = 0;
   std::map<std::string, std::optional<std::string>> env_;
   std::string output_;
   bool cursor_visible_ = true;

@@ -144,6 +144,14 @@ class Arguments(unittest.TestCase):
             self.assertIn("--prototypes LIST", done.stdout)
         done = run("--version")
         self.assertEqual((done.returncode, done.stdout), (0, "cluster-tutor-report 0.1.0\n"))
+        # An answer that cannot be written is told, as the report's own output is.
+        if os.path.exists("/dev/full"):
+            for flag in ["--help", "--version"]:
+                with open("/dev/full", "w") as full:
+                    done = run(flag, stdout=full)
+                self.assertEqual((done.returncode, done.stderr),
+                                 (1, "cluster-tutor-report: cannot write the standard output\n"),
+                                 flag)
 
 
 class FileFailures(unittest.TestCase):
@@ -490,8 +498,8 @@ class Languages(unittest.TestCase):
         path = os.path.join(DATA, "decimal-comma.txt")
         done = run(path, "--objects", "2", "--features", "2", "--algorithm", "spectrum", "--lang", "en")
         self.assertEqual(done.returncode, 106)
-        self.assertEqual(done.stderr, "cluster-tutor-report: bad number format in file «" + path +
-                         "», object 2, feature 1: «1,5»\n")
+        self.assertEqual(done.stderr, "cluster-tutor-report: bad number format in file “" + path +
+                         "”, object 2, feature 1: “1,5”\n")
 
 
 class PlotTarget(unittest.TestCase):

@@ -97,6 +97,19 @@ TEST(TerminalCell, SizeNoticeWrapsInWholeWordsWithinTheTerminal) {
     EXPECT_EQ(SizeNoticeLines(kRussian, c.cols, c.rows), c.lines) << c.cols << " x " << c.rows;
 }
 
+// A terminal that reports no size: the notice says so and how to give one, in the words of
+// either book, wrapped as the other notice is.
+TEST(TerminalCell, UnknownSizeNoticeTellsHowToGiveTheSize) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(UnknownSizeNoticeLines(kRussian, 80, 24),
+            (Lines{"Терминал не сообщает свой размер: задайте его (stty rows 25 cols 80 или",
+                   "LINES=25 COLUMNS=80)"}));
+  EXPECT_EQ(UnknownSizeNoticeLines(TextsOf(Language::kEnglish), 80, 24),
+            (Lines{"The terminal reports no size: give it one (stty rows 25 cols 80, or LINES=25",
+                   "COLUMNS=80)"}));
+  EXPECT_EQ(UnknownSizeNoticeLines(kRussian, 40, 1), (Lines{"Терминал не сообщает свой размер:"}));
+}
+
 TEST(TerminalCell, SizeNoticeIsWholeFromTwentyByFive) {
   for (int cols = 20; cols < 80; ++cols) {
     for (int rows = 5; rows < 25; rows += 19) {

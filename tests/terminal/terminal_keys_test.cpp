@@ -282,6 +282,43 @@ TEST(TerminalKeys, UnknownSequencesVanishWholeAndTheKeyAfterThemStays) {
   });
 }
 
+// What the terminal sends of its own, a report or a reply, is no key: each is read to its
+// end and dropped whole, and the key after it stays itself.
+TEST(TerminalKeys, TheTerminalsOwnStringsAndReportsVanishWhole) {
+  ExpectCodes({
+      {"an X10 mouse report", Bytes("\033[M 12x"), {'x'}},
+      {"an X10 report cut short", Bytes("\033[M 1"), {}},
+      {"an SGR mouse report", Bytes("\033[<0;12;5Mx"), {'x'}},
+      {"an SGR release", Bytes("\033[<0;12;5mx"), {'x'}},
+      {"a sequence longer than any key's", Bytes("\033[" + std::string(40, '4') + "Ax"), {'x'}},
+      {"a long one with a private marker", Bytes("\033[?" + std::string(200, '1') + "cx"), {'x'}},
+      {"a colour reply ended by BEL", Bytes("\033]11;rgb:1234/5678/9abc\007x"), {'x'}},
+      {"a colour reply ended by ESC \\", Bytes("\033]11;rgb:1234/5678/9abc\033\\x"), {'x'}},
+      {"a status reply", Bytes("\033P1$r0m\033\\x"), {'x'}},
+      {"an application's string", Bytes("\033_Gi=31;OK\033\\x"), {'x'}},
+      {"a privacy message", Bytes("\033^secret\033\\x"), {'x'}},
+      {"a string's start", Bytes("\033Xtext\033\\x"), {'x'}},
+      {"a string abandoned by CAN", Bytes("\033]0;title\030x"), {'x'}},
+      {"a string abandoned by SUB", Bytes("\033]0;title\032x"), {'x'}},
+      {"a string cut short", Bytes("\033]0;tit"), {}},
+      {"a string ended by the next key's Esc", Bytes("\033]0;title\033[A"), {0, 72}},
+      {"a string ended by a key from curses",
+       Then(Bytes("\033]0;ti"), Number(curses_key::kUp)),
+       {0, 72}},
+      {"the screen alignment test", Bytes("\033#8x"), {'x'}},
+      {"a character set chosen", Bytes("\033(Bx"), {'x'}},
+      {"two intermediates", Bytes("\033 !Fx"), {'x'}},
+      {"the Linux console's F1", Bytes("\033[[Ax"), {'x'}},
+      {"the Linux console's F5", Bytes("\033[[Ex"), {'x'}},
+      // With nothing after them these are Alt keys, as before.
+      {"Alt-] alone", Bytes("\033]"), {0, 27}},
+      {"Alt-P alone", Bytes("\033P"), {0, 25}},
+      {"Alt-X alone", Bytes("\033X"), {0, 45}},
+      {"Alt-# alone", Bytes("\033#"), {0, 122}},
+      {"Alt-space then Enter", Bytes("\033 \r"), {' ', 13}},
+  });
+}
+
 // The keys that follow the first, as the terminal would deliver them; past the end nothing
 // arrives. Records whether each read waited for its key to arrive.
 struct Follow {
@@ -348,10 +385,11 @@ TEST(TerminalKeys, AKeyReadsOnlyItsOwnBytes) {
 }
 
 TEST(TerminalKeys, AnEndlessSequenceIsCutOff) {
-  Input digits = Bytes("[" + std::string(1000, '1'));
-  Follow follow{digits};
-  EXPECT_EQ(DecodeKey({RawKey::kByte, 27}, follow.Reader()).codes, Codes{});
-  EXPECT_LT(follow.read, 100u);
+  for (const char* start : {"[", "]", "P", "#"}) {
+    Follow follow{Bytes(start + std::string(100000, '1'))};
+    EXPECT_EQ(DecodeKey({RawKey::kByte, 27}, follow.Reader()).codes, Codes{}) << start;
+    EXPECT_LT(follow.read, 5000u) << start;
+  }
 }
 
 // The xterm sequence of a key that terminfo names kUP3, kDC5 and so on.
