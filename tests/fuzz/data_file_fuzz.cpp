@@ -136,7 +136,7 @@ class ScratchFile {
   std::string name_;
 };
 
-void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token>& tokens) {
+void CheckLoader(const std::string& bytes, int N, int M, const std::vector<Token>& tokens) {
   static ScratchFile file;
   file.Hold(bytes);
   // One console for every input: the loader writes the same rows each time, and a fresh
@@ -150,7 +150,7 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
 
   // The first of the n x m values that stops the loading, from 1; 0 when none does.
   int stop_at = 0;
-  for (int at = 1; at <= n * m && at <= static_cast<int>(tokens.size()); ++at) {
+  for (int at = 1; at <= N * M && at <= static_cast<int>(tokens.size()); ++at) {
     const Token& token = tokens[static_cast<std::size_t>(at - 1)];
     if (!token.number || !token.in_range) {
       stop_at = at;
@@ -158,13 +158,13 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
     }
   }
   try {
-    ct::LoadDataFile(con, n, m, table);
+    ct::LoadDataFile(con, N, M, table);
   } catch (const ct::FatalStop& stop) {
     if (stop_at == 0) Fail(std::string("a fatal stop on a good file: ") + stop.what());
     if (stop.Code() != ct::kInvalidNumericFormat) Fail("the stop's code is not 106");
     const std::string message = stop.what();
-    const std::string position = "объект " + std::to_string((stop_at - 1) / m + 1) + ", признак " +
-                                 std::to_string((stop_at - 1) % m + 1) + ":";
+    const std::string position = "объект " + std::to_string((stop_at - 1) / M + 1) + ", признак " +
+                                 std::to_string((stop_at - 1) % M + 1) + ":";
     if (message.find(position) == std::string::npos) Fail("the stop names another place");
     if (message.find('\n') != std::string::npos) Fail("the stop's message is not one line");
     for (char32_t ch : ct::DecodeUtf8(message))
@@ -178,9 +178,9 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
   if (keys_left != 0) Fail("the pause prompt was not reached");
   for (int i = 1; i <= ct::kMaxObjects; ++i) {
     for (int j = 1; j <= ct::kMaxFeatures; ++j) {
-      const int index = (i - 1) * m + (j - 1);
+      const int index = (i - 1) * M + (j - 1);
       const auto at = static_cast<std::size_t>(index);
-      const bool inside = i <= n && j <= m;
+      const bool inside = i <= N && j <= M;
       const Real want = inside && at < tokens.size() ? tokens[at].value : 0;
       if (!SameValue(table[i][j], want))
         Fail("cell " + std::to_string(i) + "," + std::to_string(j) + " holds the wrong value");
@@ -192,11 +192,11 @@ void CheckLoader(const std::string& bytes, int n, int m, const std::vector<Token
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const int n = 2 + data[0] % (ct::kMaxObjects - 1);
-  const int m = 2 + data[1] % (ct::kMaxFeatures - 1);
+  const int N = 2 + data[0] % (ct::kMaxObjects - 1);
+  const int M = 2 + data[1] % (ct::kMaxFeatures - 1);
   const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
   const std::vector<Token> tokens = IndependentReading(bytes);
   CheckReader(bytes, tokens);
-  CheckLoader(bytes, n, m, tokens);
+  CheckLoader(bytes, N, M, tokens);
   return 0;
 }

@@ -97,12 +97,12 @@ void InvariantChecker::BeforeKey(const Console& con, const SharedState& state, b
     // A classification stands: it may be assessed at any moment, so it must describe
     // objects 1..N with classes 1..ClassCount.
     ++figures_.partitions_checked;
-    const int n = state.ObjectCount;
+    const int N = state.ObjectCount;
     const int count = state.Partition.ClassCount;
-    if (n < 2 || n > kMaxObjects) Broken("a partition stands for N = " + std::to_string(n));
+    if (N < 2 || N > kMaxObjects) Broken("a partition stands for N = " + std::to_string(N));
     if (count < 1 || count > kMaxClasses)
       Broken("a partition stands with ClassCount " + std::to_string(count));
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= N; ++i) {
       const int cls = state.Partition.ClassOf[i];
       if (cls < 1 || cls > count)
         Broken("object " + std::to_string(i) + " is in class " + std::to_string(cls) + " of " +
@@ -186,18 +186,18 @@ void InvariantChecker::CheckDecimalPoints(const Console& con) const {
 void InvariantChecker::CheckLoadedTable(const Console& con, const SharedState& state) {
   const MonkeyFile* file = FileNamed(CellsText(con, 10, 26, 74));
   if (file == nullptr) return;  // a name typed at random that opened some other file
-  const int n = state.ObjectCount;
-  const int m = state.FeatureCount;
-  const LoadExpectation expect = Expect(*file, n, m);
+  const int N = state.ObjectCount;
+  const int M = state.FeatureCount;
+  const LoadExpectation expect = Expect(*file, N, M);
   if (expect.stop_at != 0)
-    Broken(file->name + " loaded for " + std::to_string(n) + " x " + std::to_string(m) +
+    Broken(file->name + " loaded for " + std::to_string(N) + " x " + std::to_string(M) +
            " although value " + std::to_string(expect.stop_at) + " is no number in range");
   for (int i = 1; i <= kMaxObjects; ++i) {
     for (int j = 1; j <= kMaxFeatures; ++j) {
-      const bool inside = i <= n && j <= m;
-      const Real want = inside ? expect.cells[static_cast<std::size_t>((i - 1) * m + j - 1)] : 0;
+      const bool inside = i <= N && j <= M;
+      const Real want = inside ? expect.cells[static_cast<std::size_t>((i - 1) * M + j - 1)] : 0;
       if (state.FeatureTable[i][j] != want)
-        Broken(file->name + " loaded for " + std::to_string(n) + " x " + std::to_string(m) + ": " +
+        Broken(file->name + " loaded for " + std::to_string(N) + " x " + std::to_string(M) + ": " +
                Place(i, j) + " holds " + std::to_string(state.FeatureTable[i][j]) + " instead of " +
                std::to_string(want));
     }
@@ -256,14 +256,14 @@ void InvariantChecker::Stopped(const Console& con, const SharedState& state,
       Broken("a fatal stop with code " + std::to_string(stop.Code()));
     return;
   }
-  const int m = state.FeatureCount;
-  const LoadExpectation expect = Expect(*file, state.ObjectCount, m);
+  const int M = state.FeatureCount;
+  const LoadExpectation expect = Expect(*file, state.ObjectCount, M);
   if (expect.stop_at == 0)
     Broken(file->name + " stopped the program although it is good: " + message);
   if (stop.Code() != kInvalidNumericFormat)
     Broken("a fatal stop with code " + std::to_string(stop.Code()));
-  const std::string place = "объект " + std::to_string((expect.stop_at - 1) / m + 1) +
-                            ", признак " + std::to_string((expect.stop_at - 1) % m + 1) + ":";
+  const std::string place = "объект " + std::to_string((expect.stop_at - 1) / M + 1) +
+                            ", признак " + std::to_string((expect.stop_at - 1) % M + 1) + ":";
   if (message.find(place) == std::string::npos)
     Broken(file->name + " stopped at another place than value " + std::to_string(expect.stop_at) +
            ": " + message);

@@ -84,18 +84,18 @@ Run Zero(std::mt19937_64& rng) {
   return Number(Pick(rng, kZeros));
 }
 
-std::vector<Run> DrawValues(std::mt19937_64& rng, int objects, int features) {
+std::vector<Run> DrawValues(std::mt19937_64& rng, int N, int M) {
   const Spread spread = static_cast<Spread>(Uniform(rng, 0, 8));
   std::vector<Run> equal_object;
-  for (int k = 0; k < features; ++k) equal_object.push_back(Decimal(rng));
+  for (int k = 0; k < M; ++k) equal_object.push_back(Decimal(rng));
   std::vector<std::vector<double>> centres(static_cast<std::size_t>(Uniform(rng, 2, 5)));
   for (auto& centre : centres)
-    for (int k = 0; k < features; ++k) centre.push_back(UniformReal(rng, -50, 50));
+    for (int k = 0; k < M; ++k) centre.push_back(UniformReal(rng, -50, 50));
 
   std::vector<Run> runs;
-  for (int i = 0; i < objects; ++i) {
+  for (int i = 0; i < N; ++i) {
     const std::vector<double>& centre = Pick(rng, centres);
-    for (int k = 0; k < features; ++k) {
+    for (int k = 0; k < M; ++k) {
       switch (spread) {
         case Spread::kSmallIntegers:
           runs.push_back(SmallInteger(rng));
@@ -175,9 +175,9 @@ std::string Separator(std::mt19937_64& rng, int style, bool end_of_object) {
 MonkeyFile DrawFile(std::mt19937_64& rng, const std::string& name) {
   MonkeyFile file;
   file.name = name;
-  file.objects = Uniform(rng, 2, kMaxObjects);
-  file.features = Uniform(rng, 2, kMaxFeatures);
-  std::vector<Run> runs = DrawValues(rng, file.objects, file.features);
+  file.N = Uniform(rng, 2, kMaxObjects);
+  file.M = Uniform(rng, 2, kMaxFeatures);
+  std::vector<Run> runs = DrawValues(rng, file.N, file.M);
 
   if (Chance(rng, 0.15))
     runs.resize(static_cast<std::size_t>(Uniform(rng, 0, int(runs.size()) - 1)));
@@ -200,7 +200,7 @@ MonkeyFile DrawFile(std::mt19937_64& rng, const std::string& name) {
           "\x1a"
           "1,5 garbage\x1a\n";
     file.bytes += runs[r].text;
-    const bool end_of_object = (r + 1) % static_cast<std::size_t>(file.features) == 0;
+    const bool end_of_object = (r + 1) % static_cast<std::size_t>(file.M) == 0;
     file.bytes += Separator(rng, style, end_of_object);
     if (r < text_end) file.values.push_back(runs[r].written);
   }
@@ -210,9 +210,9 @@ MonkeyFile DrawFile(std::mt19937_64& rng, const std::string& name) {
 
 }  // namespace
 
-LoadExpectation Expect(const MonkeyFile& file, int n, int m) {
+LoadExpectation Expect(const MonkeyFile& file, int N, int M) {
   LoadExpectation expect;
-  for (int at = 1; at <= n * m; ++at) {
+  for (int at = 1; at <= N * M; ++at) {
     const std::size_t index = static_cast<std::size_t>(at - 1);
     if (index >= file.values.size()) {
       expect.cells.push_back(0);

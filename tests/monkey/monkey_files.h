@@ -20,8 +20,8 @@ struct WrittenValue {
 
 struct MonkeyFile {
   std::string name;
-  int objects = 0;  // the shape the values were drawn for: 2..50 x 2..25
-  int features = 0;
+  int N = 0;  // the shape the values were drawn for: 2..50 x 2..25
+  int M = 0;
   std::string bytes;
   std::vector<WrittenValue> values;  // in file order, up to the end of its text
 };
@@ -33,7 +33,7 @@ struct LoadExpectation {
   int stop_at = 0;
   std::vector<Real> cells;
 };
-LoadExpectation Expect(const MonkeyFile& file, int n, int m);
+LoadExpectation Expect(const MonkeyFile& file, int N, int M);
 
 // `count` files named d1.txt, d2.txt, ...: shapes and values from a few distributions (small
 // integers with many ties, decimals, all objects equal, all zero, negatives, magnitudes up

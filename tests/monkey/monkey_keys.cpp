@@ -119,16 +119,16 @@ void RandomKeys::Answer(const std::string& text) {
 }
 
 void RandomKeys::Plan(const Console& con, const SharedState& state) {
-  const int n = state.ObjectCount;
+  const int N = state.ObjectCount;
   const auto count = [&](int right, int wrong_high) {
     return std::to_string(Chance(0.85) ? right : Uniform(0, wrong_high));
   };
   const std::string prompt = PromptAtEmptyField(con);
   if (Prompts(prompt, "Введите количество объектов (2 -", "):") && Chance(0.7)) {
     target_ = static_cast<std::size_t>(Uniform(0, static_cast<int>(files_.size()) - 1));
-    Answer(count(files_[target_].objects, 60));
+    Answer(count(files_[target_].N, 60));
   } else if (Prompts(prompt, "Введите количество признаков (2 -", "):") && Chance(0.7)) {
-    Answer(count(files_[target_].features, 30));
+    Answer(count(files_[target_].M, 30));
   } else if (Prompts(prompt, "Введите имя файла :", ":") && Chance(0.9)) {
     const double pick = std::uniform_real_distribution<double>(0, 1)(rng_);
     if (pick < 0.8) {
@@ -147,10 +147,10 @@ void RandomKeys::Plan(const Console& con, const SharedState& state) {
   } else if (TextAt(con, 24, 13, U"Вы хотите закончить работу (Y/N) ?") && Chance(0.8)) {
     // Most exit questions are answered no, so that a run goes deep before it ends.
     planned_.push_back(Chance(0.5) ? 'n' : kEsc);
-  } else if (n >= 2 && Prompts(prompt, "Введите количество классов (2 -", "):") && Chance(0.7)) {
-    Answer(std::to_string(Chance(0.85) ? Uniform(2, n) : Uniform(0, 60)));
-  } else if (n >= 2 && Prompts(prompt, "Класс ", ":") && Chance(0.7)) {
-    Answer(std::to_string(Chance(0.85) ? Uniform(1, n) : Uniform(0, 60)));
+  } else if (N >= 2 && Prompts(prompt, "Введите количество классов (2 -", "):") && Chance(0.7)) {
+    Answer(std::to_string(Chance(0.85) ? Uniform(2, N) : Uniform(0, 60)));
+  } else if (N >= 2 && Prompts(prompt, "Класс ", ":") && Chance(0.7)) {
+    Answer(std::to_string(Chance(0.85) ? Uniform(1, N) : Uniform(0, 60)));
   } else {
     RandomKey();
   }
@@ -233,7 +233,7 @@ void RandomKeys::RandomKey() {
     case Kind::kTerminalBytes: {
       // A few pieces run together, through the terminal's own decoding of keys.
       std::string bytes;
-      for (int n = Uniform(1, 4); n > 0; --n)
+      for (int times = Uniform(1, 4); times > 0; --times)
         bytes += kTerminalPieces[Uniform(0, std::size(kTerminalPieces) - 1)];
       for (int code : test::DecodeAll(test::Bytes(bytes))) planned_.push_back(code);
       break;

@@ -53,9 +53,9 @@ void ExpectBroken(const std::string& broken, const char* piece) {
   }
 }
 
-void Classified(SharedState& state, int n, std::vector<int> classes, int count) {
+void Classified(SharedState& state, int N, std::vector<int> classes, int count) {
   state.TaskState = TaskState::kClassified;
-  state.ObjectCount = n;
+  state.ObjectCount = N;
   for (std::size_t i = 0; i < classes.size(); ++i)
     state.Partition.ClassOf[static_cast<int>(i) + 1] = classes[i];
   state.Partition.ClassCount = count;
@@ -175,7 +175,7 @@ TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
   struct Case {
     const char* name;
     const char* typed_name;
-    int n, m;
+    int N, M;
     std::vector<Cell> table;  // every other cell 0
     const char* broken;
     bool pausing = true;  // the loader's pause stands
@@ -208,8 +208,8 @@ TEST(MonkeyChecks, ALoadedFileIsCheckedCellByCell) {
         [&](Console& con, SharedState& state) {
           LoadedScreen(con, c.typed_name);
           state.TaskState = TaskState::kDataEntered;
-          state.ObjectCount = c.n;
-          state.FeatureCount = c.m;
+          state.ObjectCount = c.N;
+          state.FeatureCount = c.M;
           for (const Cell& cell : c.table) state.FeatureTable[cell.i][cell.j] = cell.value;
         },
         files, c.pausing);
@@ -309,10 +309,10 @@ TEST(MonkeyFiles, TheRecordedValuesAreWhatTheBytesHold) {
   int bad = 0, cut_by_ctrl_z = 0;
   for (const MonkeyFile& file : DrawFiles(rng, 300)) {
     SCOPED_TRACE(file.name);
-    ASSERT_GE(file.objects, 2);
-    ASSERT_LE(file.objects, kMaxObjects);
-    ASSERT_GE(file.features, 2);
-    ASSERT_LE(file.features, kMaxFeatures);
+    ASSERT_GE(file.N, 2);
+    ASSERT_LE(file.N, kMaxObjects);
+    ASSERT_GE(file.M, 2);
+    ASSERT_LE(file.M, kMaxFeatures);
     std::vector<std::string> runs;
     std::string run;
     const std::size_t end = file.bytes.find('\x1a');

@@ -74,28 +74,28 @@ std::vector<int> Spaces(int n) {
   return std::vector<int>(static_cast<std::size_t>(n), ' ');
 }
 
-// A task of `n` objects of `m` features with values of up to four digits before the point,
+// A task of `N` objects of `M` features with values of up to four digits before the point,
 // so that distances and potentials fill their fields and overflow them; then each
 // algorithm and the assessment after it.
 std::vector<int> TaskRoad(std::mt19937& random, const std::string& file) {
   std::uniform_int_distribution<int> objects(2, 50), features(2, 25), scale(0, 3);
-  const int n = objects(random), m = features(random);
+  const int N = objects(random), M = features(random);
   const double top = std::vector<double>{1, 10, 200, 5000}[static_cast<std::size_t>(scale(random))];
   std::uniform_real_distribution<double> value(0, top);
   {
     std::ofstream out(file);
-    for (int i = 0; i < n * m; ++i) {
+    for (int i = 0; i < N * M; ++i) {
       char text[32];
       std::snprintf(text, sizeof text, "%.2f", value(random));
-      out << text << ((i + 1) % m == 0 ? "\n" : " ");
+      out << text << ((i + 1) % M == 0 ? "\n" : " ");
     }
   }
   const std::vector<int> enter = {kEnter};
   const std::vector<int> left = test::kLeft, right = test::kRight, down = test::kDown;
   std::vector<int> keys =
-      Keys({enter, TextKeys(std::to_string(n) + "\r" + std::to_string(m) + "\ryy" + file + "\r"),
+      Keys({enter, TextKeys(std::to_string(N) + "\r" + std::to_string(M) + "\ryy" + file + "\r"),
             Spaces(2), right, right});
-  std::uniform_int_distribution<int> classes(2, std::min(n, 5));
+  std::uniform_int_distribution<int> classes(2, std::min(N, 5));
   for (int algorithm = 1; algorithm <= 4; ++algorithm) {
     keys.insert(keys.end(), enter.begin(), enter.end());
     for (int k = 1; k < algorithm; ++k) keys.insert(keys.end(), down.begin(), down.end());
