@@ -311,7 +311,13 @@ TEST(Roads, HighlightOnTerminalsWithFewerColours) {
     VtermTerminal term;
     term.SetEnv("TERM", "xterm");
     StartAtMenu(term);
-    EXPECT_EQ(term.RowForeground(2), MenuForeground(1));
+    // Compared where the row shows a character: a blank's foreground is not seen.
+    std::string ink = MenuForeground(1);
+    const std::u32string text = DecodeUtf8(MenuRows()[1]);
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+      if (i >= text.size() || text[i] == U' ') ink[i] = ' ';
+    }
+    EXPECT_EQ(term.RowInk(2), ink) << term.Dump();
   }
   {
     SCOPED_TRACE("no colours: the highlight in reverse video");

@@ -76,9 +76,15 @@ struct VtermCallbacks {
 };
 
 namespace {
-const VTermScreenCallbacks kScreenCallbacks = {
-    nullptr, nullptr, nullptr, VtermCallbacks::TermProp, VtermCallbacks::Bell,
-    nullptr, nullptr, nullptr};
+// By member: libvterm's releases add callbacks to the struct (0.3 has sb_clear and more), and
+// every one not set here stays empty whichever release the test is built against.
+VTermScreenCallbacks ScreenCallbacks() {
+  VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = VtermCallbacks::TermProp;
+  callbacks.bell = VtermCallbacks::Bell;
+  return callbacks;
+}
+const VTermScreenCallbacks kScreenCallbacks = ScreenCallbacks();
 }  // namespace
 
 VtermTerminal::VtermTerminal(int cols, int rows) : cols_(cols), rows_(rows) {
@@ -343,6 +349,14 @@ std::string VtermTerminal::RowBackground(int row, int col, int length) const {
   if (length < 0) length = cols_ - col + 1;
   std::string digits;
   for (int c = col; c < col + length; ++c) digits.push_back(HexDigit(Background(c, row)));
+  return digits;
+}
+
+std::string VtermTerminal::RowInk(int row) const {
+  std::string digits;
+  for (int c = 1; c <= cols_; ++c) {
+    digits.push_back(CellText(c, row) == " " ? ' ' : HexDigit(Foreground(c, row)));
+  }
   return digits;
 }
 

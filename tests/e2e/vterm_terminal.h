@@ -107,6 +107,10 @@ class VtermTerminal {
   // One hexadecimal digit per cell from `col` for `length` cells, '-' for a default colour.
   std::string RowForeground(int row, int col = 1, int length = -1) const;
   std::string RowBackground(int row, int col = 1, int length = -1) const;
+  // The whole row's foreground as it shows: a digit as above where a cell holds a character,
+  // a blank where it holds none. A blank shows its background alone, and libvterm's releases
+  // disagree on the foreground of a cell never written (0.1 keeps the pen's bold, 0.3 not).
+  std::string RowInk(int row) const;
   bool Reverse(int col, int row) const;
   // The top left 80 x 25 cells as a screen of the program's own model, with the cursor and
   // whether it shows: so the terminal's picture compares with the model's directly. The

@@ -506,15 +506,38 @@ class PlotTarget(unittest.TestCase):
     """--plot in a scratch folder. What is not a regular file, or a link to one, is refused
     with one line and 1 and stays as it was; a regular file is replaced whole, through the
     links that lead to it, keeping its mode, owner and group, with nothing left beside it.
-    Rows that need root are skipped without it; as root, the rows "as a user" run as nobody."""
+    Rows that need root are skipped without it; as root, the rows "as a user" run as nobody.
+
+    A checkout of root's may stand where nobody cannot even look (under /root, of mode
+    0700): as root the program under test is taken from such a folder, and nobody's rows run
+    a copy of it in a scratch folder open to all, as they must wherever the checkout is."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.program = cls.program_for_nobody = PROGRAM
+        cls.folders = []
+        if ROOT:
+            private, shared = tempfile.mkdtemp(), tempfile.mkdtemp()  # both of mode 0700
+            os.chmod(shared, 0o755)
+            cls.folders = [private, shared]
+            cls.program = shutil.copy2(PROGRAM, private)
+            cls.program_for_nobody = shutil.copy2(cls.program, shared)
+            os.chmod(cls.program_for_nobody, 0o755)
+
+    @classmethod
+    def tearDownClass(cls):
+        for folder in cls.folders:
+            shutil.rmtree(folder)
 
     def plot(self, tmp, target, as_user):
         shutil.copy(FIVE, os.path.join(tmp, "task.txt"))
         user = {}
+        program = self.program
         if as_user and ROOT:
             os.chmod(tmp, 0o777)
             user = {"user": NOBODY, "group": NOBODY, "extra_groups": []}
-        return subprocess.run([PROGRAM, "task.txt", "--objects", "5", "--features", "2",
+            program = self.program_for_nobody
+        return subprocess.run([program, "task.txt", "--objects", "5", "--features", "2",
                                "--algorithm", "spectrum", "--plot", target], cwd=tmp, umask=0o022,
                               capture_output=True, text=True, timeout=60, **user)
 

@@ -31,8 +31,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the report's plot test)
-from devtools import (ROWS, TIMEOUT, Browser, StaticServer, gzipped, wait_until,  # noqa: E402
-                      wait_for_row_with)  # (tests/web/devtools.py)
+from devtools import (ROWS, TIMEOUT, Browser, BrowserUnavailable, StaticServer,  # noqa: E402
+                      gzipped, wait_until, wait_for_row_with)  # (tests/web/devtools.py)
 
 DATA_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 EXAMPLES_DIR = os.path.normpath(os.path.join(DATA_DIR, "..", "..", "examples"))
@@ -1668,7 +1668,11 @@ def main(page_folder, expected_screens, single_file):
     first_drawn = []
     key_times = []
     with StaticServer(page_folder) as url:
-        browser = EventBrowser()
+        try:
+            browser = EventBrowser()
+        except BrowserUnavailable as why:
+            print(f"browser test: {why}; no road was run", file=sys.stderr)
+            return 1
         try:
             for name, road in roads:
                 try:

@@ -13,6 +13,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -76,38 +77,111 @@ class StaticServer:
         self.httpd.server_close()
 
 
+class BrowserUnavailable(RuntimeError):
+    """No Chromium that can run here; the message says why in one line."""
+
+
+def chromium_program():
+    """Debian's chromium on PATH, or BrowserUnavailable saying why there is none."""
+    path = shutil.which("chromium")
+    if path:
+        return path
+    stub = shutil.which("chromium-browser")
+    snap = False
+    if stub is not None:
+        with open(stub, "rb") as script:
+            snap = b"snap" in script.read(4096)
+    try:
+        with open("/etc/os-release") as release:
+            ubuntu = re.search(r"^ID=\"?ubuntu", release.read(), re.M) is not None
+    except OSError:
+        ubuntu = False
+    if snap or ubuntu:
+        raise BrowserUnavailable(
+            "this system's chromium is only the stub that installs the snap (Ubuntu), no"
+            " browser of its packages: the page's roads need Debian's chromium")
+    raise BrowserUnavailable("no chromium on PATH: scripts/deps installs it")
+
+
+def start_chromium(args, url, sandbox, timeout=None):
+    """Chromium started with `args` (--remote-debugging-port=0 among them) on `url`, with its
+    sandbox or without: the process and its DevTools port, and a note when the sandbox had to go.
+
+    Chromium refuses to run as root with its sandbox, and as a user it needs user
+    namespaces (or the setuid helper of the package chromium-sandbox) for it, which a
+    container or a chroot does not give: there it stops at once with "No usable sandbox!".
+    The roads then run it without, as for root: the pages it opens are the project's own,
+    from 127.0.0.1 and file://, which the sandbox is not there to guard against. Anything
+    else that keeps its DevTools port shut is raised with what Chromium said."""
+    timeout = TIMEOUT if timeout is None else timeout
+    process, port, said = _launch(args + ([] if sandbox else ["--no-sandbox"]) + [url],
+                                  timeout)
+    if port is None and sandbox and "No usable sandbox" in said:
+        process, port, again = _launch(args + ["--no-sandbox", url], timeout)
+        if port is not None:
+            return process, port, ("Chromium has no usable sandbox here (no user namespaces:"
+                                   " a container or a chroot); it runs with --no-sandbox, as"
+                                   " for root")
+        said += again
+    if port is None:
+        lines = [line for line in said.splitlines() if line.strip()][-20:]
+        raise RuntimeError("Chromium did not open its DevTools port"
+                           + (f" (it ended with {process.returncode})"
+                              if process.returncode is not None else "")
+                           + (": it said\n" + "\n".join(lines) if lines else ": it said nothing"))
+    return process, port, None
+
+
+def _launch(args, timeout):
+    """Chromium started: the process, its DevTools port or None, and what it said until
+    then. Its standard error is read on a thread of its own to the end, so that a full pipe
+    never stops it and a Chromium that says nothing cannot stop the caller."""
+    process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               text=True, errors="replace")
+    said = []
+    found = {}
+    opened = threading.Event()
+
+    def read():
+        for line in process.stderr:
+            said.append(line)
+            match = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
+            if match and not opened.is_set():
+                found["port"] = int(match.group(1))
+                opened.set()
+        process.stderr.close()
+        opened.set()  # its standard error closed: it has ended, or soon will
+
+    threading.Thread(target=read, daemon=True).start()
+    opened.wait(timeout)
+    port = found.get("port")
+    if port is None:
+        process.kill()
+        process.wait()
+    return process, port, "".join(said)
+
+
 class Browser:
     """A headless Chromium with a profile of its own, and its one page over DevTools."""
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="ct-chromium-")
-        args = [shutil.which("chromium") or "chromium", "--headless", "--disable-gpu",
+        args = [chromium_program(), "--headless", "--disable-gpu",
                 "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync",
                 f"--user-data-dir={self.profile}", "--remote-debugging-port=0"]
-        if os.geteuid() == 0:
-            args.append("--no-sandbox")  # Chromium refuses to run as root with its sandbox
-        args.append("about:blank")
-        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
-        port = self._devtools_port()
+        try:
+            self.process, port, note = start_chromium(args, "about:blank",
+                                                          sandbox=os.geteuid() != 0)
+        except BaseException:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        if note:
+            print(f"browser test: {note}", file=sys.stderr)
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
         page = next(t for t in targets if t["type"] == "page")
         self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=TIMEOUT)
         self.next_id = 0
-
-    def _devtools_port(self):
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            line = self.process.stderr.readline()
-            if not line:
-                break
-            found = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
-            if found:
-                # Keep reading what Chromium says, so that a full pipe never stops it.
-                threading.Thread(target=self.process.stderr.read, daemon=True).start()
-                return int(found.group(1))
-        raise RuntimeError("Chromium did not open its DevTools port")
 
     def call(self, method, **params):
         self.next_id += 1
