@@ -90,6 +90,7 @@ globalThis.Module = {
     nextKey: () => new Promise((resolve) => setImmediate(() => resolve(next()))),
     takeKey: () => kNoKey,
     keyRead() {},
+    awaits() {},
     sound() {},
     noSound() {},
     end: (status, message) => fail(`ended with ${status}: ${message}`),
