@@ -1932,6 +1932,22 @@ def readable_plot(browser, url, screens):
                 click(browser, "plot-whole")
                 check(browser.evaluate("document.getElementById('plot').getBoundingClientRect()"
                                        ".left") > width / 2, "the plot not back beside the screen")
+        # In a screenshot at 1366 x 768: the middle pixel of the points of objects 15, 26 and
+        # 36 (apart from the others and from the prototypes) in their classes' colours.
+        set_window(browser, 1366, 768)
+        wait_until(browser, PICTURE_FITS, "the plot laid out for 1366 x 768")
+        shot = browser.call("Page.captureScreenshot", format="png")
+        _, _, pixels = png_pixels.decode(base64.b64decode(shot["data"]))
+        for obj, cls in [(15, 1), (26, 2), (36, 3)]:
+            x, y = browser.evaluate(f"""(() => {{ const r = document.querySelector(
+                '#plot-picture [data-object="{obj}"]').getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
+            got = pixels[int(y)][int(x)]
+            want = tuple(int(CLASS_COLOURS[cls - 1][k:k + 2], 16) for k in (1, 3, 5))
+            check(all(abs(a - b) <= 2 for a, b in zip(got, want)),
+                  f"object {obj}'s point at ({int(x)}, {int(y)}) shows {got}, not {want}")
+            print(f"browser test: the plot in a screenshot: object {obj} at ({int(x)}, {int(y)})"
+                  f" {got}, class {cls}")
         colours = [s[2] for s in shapes.values()] + ["#d9d9d9"]
         for vision, matrix in COLOUR_VISIONS.items():
             for i, a in enumerate(colours):
