@@ -257,7 +257,8 @@
   // Characters the page's font surely has (the ranges of web/font_subset.py and the menus'
   // arrows) are drawn as text; any other stands in a box of one cell (index.html), so that
   // a fallback font of another width cannot move the rest of its row.
-  const kOwnFont = /[\u0020-\u007E\u00A0-\u00FF\u0400-\u04FF\u2190-\u2193\u2500-\u259F]/u;
+  const kOwnFont =
+      /[\u0020-\u007E\u00A0\u00A4\u00AB\u00B0\u00B7\u00BB\u0400-\u045F\u2116\u2190-\u2193\u2219\u221A\u2500-\u25A0]/u;
 
   let shownCells = null;
   let shownCursor = null;  // [col, row] of the cursor drawn, or null

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <variant>
 
 #include "console/decimal_text.h"
@@ -28,6 +30,14 @@ std::string Fixed(Real value, int decimals) {
 
 std::string Px(Real value) {
   return Fixed(value, 2);
+}
+
+// The pieces one after another: one call, where a chain of + would make a string at each
+// step (and the page would carry the code of every step).
+std::string Cat(std::initializer_list<std::string_view> pieces) {
+  std::string out;
+  for (std::string_view piece : pieces) out += piece;
+  return out;
 }
 
 std::string Escaped(const std::string& text) {
@@ -266,8 +276,8 @@ class Canvas {
 
 std::string TextElement(Real x, Real y, const std::string& text,
                         const std::string& attributes = "") {
-  return "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\"" + attributes + ">" + Escaped(text) +
-         "</text>\n";
+  return Cat(
+      {"<text x=\"", Px(x), "\" y=\"", Px(y), "\"", attributes, ">", Escaped(text), "</text>\n"});
 }
 
 // A text broken at its blanks into lines no wider than `width` (0: one line); each blank
@@ -304,8 +314,8 @@ std::string TitleLines(const Layout& l, std::size_t& row, const std::string& tex
 }
 
 std::string Line(Point a, Point b, const std::string& attributes) {
-  return "<line x1=\"" + Px(a.x) + "\" y1=\"" + Px(a.y) + "\" x2=\"" + Px(b.x) + "\" y2=\"" +
-         Px(b.y) + "\" " + attributes + "/>\n";
+  return Cat({"<line x1=\"", Px(a.x), "\" y1=\"", Px(a.y), "\" x2=\"", Px(b.x), "\" y2=\"", Px(b.y),
+              "\" ", attributes, "/>\n"});
 }
 
 std::string Axes(const TextBook& texts, const Layout& l, const AxisScale& xs, const AxisScale& ys,
@@ -352,14 +362,14 @@ std::string ArrowShape(Point a, Point b, const std::string& colour, const std::s
   const Point tip{b.x - ux * 9, b.y - uy * 9};
   const Point base{tip.x - ux * 10, tip.y - uy * 10};
   std::string out =
-      Line(a, base, "stroke=\"" + colour + "\" stroke-width=\"1.6\" stroke-dasharray=\"5 3\"");
-  out += "<polygon points=\"" + Px(tip.x) + "," + Px(tip.y) + " " + Px(base.x - uy * 4) + "," +
-         Px(base.y + ux * 4) + " " + Px(base.x + uy * 4) + "," + Px(base.y - ux * 4) +
-         "\" fill=\"" + colour + "\"/>\n";
+      Line(a, base, Cat({"stroke=\"", colour, "\" stroke-width=\"1.6\" stroke-dasharray=\"5 3\""}));
+  out += Cat({"<polygon points=\"", Px(tip.x), ",", Px(tip.y), " ", Px(base.x - uy * 4), ",",
+              Px(base.y + ux * 4), " ", Px(base.x + uy * 4), ",", Px(base.y - ux * 4), "\" fill=\"",
+              colour, "\"/>\n"});
   if (!label.empty())
     out += TextElement((a.x + b.x) / 2 + 6, (a.y + b.y) / 2 - 6, label,
-                       " font-size=\"" + std::to_string(font) + "\" fill=\"" + colour +
-                           "\" font-style=\"italic\"");
+                       Cat({" font-size=\"", std::to_string(font), "\" fill=\"", colour,
+                            "\" font-style=\"italic\""}));
   return out;
 }
 
@@ -367,13 +377,13 @@ std::string ArrowShape(Point a, Point b, const std::string& colour, const std::s
 std::string MarkShape(Point p, const std::string& colour, bool centroid,
                       const std::string& data = "") {
   if (!centroid)
-    return "<rect x=\"" + Px(p.x - 10) + "\" y=\"" + Px(p.y - 10) +
-           "\" width=\"20\" height=\"20\" fill=\"none\" stroke=\"" + colour +
-           "\" stroke-width=\"2.5\"" + data + "/>\n";
+    return Cat({"<rect x=\"", Px(p.x - 10), "\" y=\"", Px(p.y - 10),
+                "\" width=\"20\" height=\"20\" fill=\"none\" stroke=\"", colour,
+                "\" stroke-width=\"2.5\"", data, "/>\n"});
   // A cross in the class's colour over a wider black one, so that it shows on any point.
-  std::string out = "<g" + data + ">";
+  std::string out = Cat({"<g", data, ">"});
   for (const std::string& stroke : {std::string("stroke=\"#000\" stroke-width=\"5\""),
-                                    "stroke=\"" + colour + "\" stroke-width=\"3\""}) {
+                                    Cat({"stroke=\"", colour, "\" stroke-width=\"3\""})}) {
     out += Line({p.x - 9, p.y}, {p.x + 9, p.y}, stroke);
     out += Line({p.x, p.y - 9}, {p.x, p.y + 9}, stroke);
   }
@@ -407,27 +417,28 @@ const std::vector<Point>& PolygonOf(int shape) {
 // could stand beside it, its title gives the number on pointing.
 std::string PointShape(Point p, const std::string& colour, int shape, Real radius,
                        const std::string& data = "", const std::string& title = "") {
-  const std::string paint = " fill=\"" + colour + "\" stroke=\"#000\" stroke-width=\"1\"" + data;
-  const std::string end = title.empty() ? "/>\n" : "><title>" + title + "</title></";
-  std::string out;
+  const std::string paint =
+      Cat({" fill=\"", colour, "\" stroke=\"#000\" stroke-width=\"1\"", data});
+  // The element's end: closed at once, or after the title that names the object.
+  auto end = [&title](std::string_view tag) {
+    return title.empty() ? std::string("/>\n") : Cat({"><title>", title, "</title></", tag, ">\n"});
+  };
   if (shape < 0 || shape == 0) {
     const Real r = shape < 0 ? radius * 0.75 : radius;
-    out = "<circle cx=\"" + Px(p.x) + "\" cy=\"" + Px(p.y) + "\" r=\"" + Px(r) + "\"" + paint;
-    return out + (title.empty() ? end : end + "circle>\n");
+    return Cat({"<circle cx=\"", Px(p.x), "\" cy=\"", Px(p.y), "\" r=\"", Px(r), "\"", paint,
+                end("circle")});
   }
   if (shape == 1) {
     const Real half = radius * 0.89;
-    out = "<rect x=\"" + Px(p.x - half) + "\" y=\"" + Px(p.y - half) + "\" width=\"" +
-          Px(2 * half) + "\" height=\"" + Px(2 * half) + "\"" + paint;
-    return out + (title.empty() ? end : end + "rect>\n");
+    return Cat({"<rect x=\"", Px(p.x - half), "\" y=\"", Px(p.y - half), "\" width=\"",
+                Px(2 * half), "\" height=\"", Px(2 * half), "\"", paint, end("rect")});
   }
   const Real size = radius * (shape == 3 ? 1.25 : 1.35);
-  out = "<polygon points=\"";
+  std::string out = "<polygon points=\"";
   const std::vector<Point>& corners = PolygonOf(shape);
   for (std::size_t k = 0; k < corners.size(); ++k)
-    out += (k ? " " : "") + Px(p.x + corners[k].x * size) + "," + Px(p.y + corners[k].y * size);
-  out += "\"" + paint;
-  return out + (title.empty() ? end : end + "polygon>\n");
+    out += Cat({k ? " " : "", Px(p.x + corners[k].x * size), ",", Px(p.y + corners[k].y * size)});
+  return Cat({out, "\"", paint, end("polygon")});
 }
 
 struct Box {
