@@ -14,9 +14,15 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Printable ASCII and Latin-1, Cyrillic, box drawing and block elements: what a PC's text
-# screen shows, whether or not a text of the program uses it today.
-RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x400, 0x4FF), (0x2500, 0x257F), (0x2580, 0x259F)]
+# Printable ASCII, the basic Cyrillic block (Russian, Ukrainian, Belarusian), box drawing and
+# block elements, and the rest of the PC's Cyrillic code page (CP866: the no-break space, the
+# currency sign, the degree, the middle and bullet dots, the numero sign, the root, the black
+# square): what a Russian PC's text screen shows, whether or not a text of the program uses it
+# today. Latin-1's letters and the historic and other languages' Cyrillic letters would be a
+# fifth of the page's font; they stand, like any other character, in a box of one cell drawn
+# by another font (page.js, whose kOwnFont names this same set).
+RANGES = [(0x20, 0x7E), (0xA0, 0xA0), (0xA4, 0xA4), (0xB0, 0xB0), (0xB7, 0xB7), (0x400, 0x45F),
+          (0x2116, 0x2116), (0x2219, 0x221A), (0x2500, 0x25A0)]
 
 # The rows' height and the cells' width follow from these; the page's CSS counts on them.
 VERTICAL_METRICS = [("hhea", "ascent"), ("hhea", "descent"), ("hhea", "lineGap"),

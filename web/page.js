@@ -65,6 +65,22 @@
              ['Escape', 'Esc', 'Отмена (Esc)'], ['Backspace', '⌫', 'Стереть (Backspace)'],
              ['y', 'Y', 'Y — да'], ['n', 'N', 'N — нет']],
       giveName: 'Ввести имя',
+      save: 'Сохранить', makeLink: 'Ссылка на эту задачу', linkLabel: 'Ссылка на задачу',
+      earlier: 'Предыдущий экран', later: 'Следующий экран', live: 'Текущий экран',
+      pagingAt: 'Экран %d из %d, только для просмотра; любая клавиша — к текущему',
+      wholePlot: 'График во всё окно', backFromPlot: 'Вернуться к экрану',
+      pointTip: 'Объект %d, класс %s',
+      badLink: {
+        noCounts: 'Ссылка не открыта: нужны objects= и features=',
+        notNumber: 'Ссылка не открыта: %s=«%s» — не число',
+        range: 'Ссылка не открыта: %s=%d, а можно от %d до %d',
+        unknownExample: 'Ссылка не открыта: примера «%s» нет; есть %s',
+        otherSite: 'Ссылка не открыта: файл «%s» не с этого сайта',
+        missing: 'Ссылка не открыта: файл «%s» не получен (%s)',
+        tooFew: 'Ссылка не открыта: в файле «%s» %d чисел, а задаче %d × %d нужно %d',
+        value: 'Ссылка не открыта: в файле «%s» значение «%s» — не число',
+        twoFiles: 'Ссылка не открыта: в ней и example=, и data=',
+      },
       objectsByFeatures: '%d объектов × %d признаков',
       helpText: `<h2 id="help-title">Справка</h2>
 <p>Программа показывает, шаг за шагом, как четыре алгоритма делят объекты на классы без учителя. Экран программы — 80 × 25 знаков, как в текстовом режиме; строка под ним говорит, чего ждёт программа.</p>
@@ -118,6 +134,23 @@
              ['Escape', 'Esc', 'Escape'], ['Backspace', '⌫', 'Backspace'],
              ['y', 'Y', 'Y: yes'], ['n', 'N', 'N: no']],
       giveName: 'Type the name',
+      save: 'Save', makeLink: 'Link to this task', linkLabel: 'Link to the task',
+      earlier: 'Previous screen', later: 'Next screen', live: 'Live screen',
+      pagingAt: 'Screen %d of %d, to read only; any key goes back to the live one',
+      wholePlot: 'Plot over the whole window', backFromPlot: 'Back to the screen',
+      pointTip: 'Object %d, class %s',
+      badLink: {
+        noCounts: 'The link was not opened: it needs objects= and features=',
+        notNumber: 'The link was not opened: %s="%s" is not a number',
+        range: 'The link was not opened: %s=%d, and it may be %d to %d',
+        unknownExample: 'The link was not opened: there is no example "%s"; there are %s',
+        otherSite: 'The link was not opened: the file "%s" is not on this site',
+        missing: 'The link was not opened: the file "%s" did not come (%s)',
+        tooFew: 'The link was not opened: the file "%s" holds %d numbers, and a %d x %d task'
+            + ' needs %d',
+        value: 'The link was not opened: in the file "%s" the value "%s" is not a number',
+        twoFiles: 'The link was not opened: it has both example= and data=',
+      },
       objectsByFeatures: '%d objects × %d features',
       helpText: `<h2 id="help-title">Help</h2>
 <p>The program shows, step by step, how four algorithms divide objects into classes without a teacher. Its screen is 80 × 25 characters, as in text mode; the line under it says what the program waits for.</p>
@@ -153,6 +186,9 @@
   $('restart').textContent = words.restart;
   $('help-button').textContent = words.help;
   $('keys-button').textContent = words.keysButton;
+  for (const id of ['save', 'earlier', 'later', 'live']) $(id).textContent = words[id];
+  $('make-link').textContent = words.makeLink;
+  $('link-out').setAttribute('aria-label', words.linkLabel);
   $('typing').setAttribute('aria-label', words.typing);
   $('menu-mirror').setAttribute('aria-label', words.menu);
   $('status').textContent = words.loading;
@@ -221,7 +257,8 @@
   // Characters the page's font surely has (the ranges of web/font_subset.py and the menus'
   // arrows) are drawn as text; any other stands in a box of one cell (index.html), so that
   // a fallback font of another width cannot move the rest of its row.
-  const kOwnFont = /[\u0020-\u007E\u00A0-\u00FF\u0400-\u04FF\u2190-\u2193\u2500-\u259F]/u;
+  const kOwnFont =
+      /[\u0020-\u007E\u00A0\u00A4\u00AB\u00B0\u00B7\u00BB\u0400-\u045F\u2116\u2190-\u2193\u2219\u221A\u2500-\u25A0]/u;
 
   let shownCells = null;
   let shownCursor = null;  // [col, row] of the cursor drawn, or null
@@ -282,6 +319,11 @@
   // What the program waits for (awaits()), and the rows last announced.
   let awaiting = null;
   let announced = null;
+  // The screens kept at the run's pauses (paging below), and the earlier one shown, if any.
+  let viewing = null;
+  let pauseToKeep = false;
+  // The keys a link types for the student, a step for each wait (links below).
+  const script = [];
 
   const page = {
     presented: 0,  // how many screens were drawn: a test waits for the next one
@@ -294,7 +336,8 @@
 
     present(cells, col, row, visible) {
       const cursor = visible ? [col - 1, row - 1] : null;
-      for (let r = 0; r < kHeight; ++r) {
+      // An earlier screen stands: the live one is kept, to be drawn on the way back.
+      for (let r = 0; r < kHeight && viewing === null; ++r) {
         let changed = shownCells === null ||
             (shownCursor !== null && shownCursor[1] === r) || (cursor !== null && cursor[1] === r);
         for (let c = 0; !changed && c < kWidth; ++c)
@@ -303,7 +346,7 @@
       }
       shownCells = Uint32Array.from(cells);
       shownCursor = cursor;
-      blink(cursor !== null);
+      if (viewing === null) blink(cursor !== null);
       ++page.presented;
       const now = performance.now();
       if (page.firstDrawn === null) page.firstDrawn = now;
@@ -326,6 +369,9 @@
     // Whether the program waits for a key: a test's sign that the screen is complete.
     waiting: false,
     nextKey() {
+      if (pauseToKeep) keepPause();
+      pauseToKeep = false;
+      if (pending.length === 0 && script.length > 0) typeNext();
       if (pending.length > 0) return Promise.resolve(pending.shift());
       announce();
       page.waiting = true;
@@ -346,6 +392,9 @@
       for (let i = 0; i < count; ++i) items.push(Array.from(places.slice(3 * i, 3 * i + 3)));
       awaiting = { kind, lit, items };
       page.awaiting = awaiting;
+      pauseToKeep = kind === kAnyKey;
+      keptAtWait = false;
+      showPaging();
       $('status').textContent = words.waits[kind] ?? '';
       const typing = $('typing');
       const typed = kind === kNumber || kind === kLine || kind === kTable;
@@ -453,6 +502,7 @@
 
   function giveKey(packed) {
     if (page.ended !== null) return;
+    giveLineKey(packed);
     if (audio === null && window.AudioContext) audio = new AudioContext();
     else if (audio !== null && audio.state === 'suspended') audio.resume();
     if (waiter !== null) {
@@ -485,6 +535,10 @@
   // A tap or a click on the screen: at a pause a key; on a menu's item that item; where the
   // program waits for typing, the text field for the soft keyboard.
   screen.addEventListener('click', (event) => {
+    if (viewing !== null) {
+      showLive();
+      return;
+    }
     if (awaiting === null || page.ended !== null) return;
     const box = rows[0].getBoundingClientRect();
     const col = Math.floor((event.clientX - box.left) / (box.width / kWidth)) + 1;
@@ -509,6 +563,10 @@
     button.setAttribute('aria-label', name);
     button.dataset.key = key;
     button.addEventListener('click', () => {
+      if (viewing !== null) {
+        showLive();
+        return;
+      }
       giveKey(keyOf(key));
       if (!typing.disabled) typing.focus();
     });
@@ -671,27 +729,47 @@
     const packed = packedKey(event);
     if (packed === kNoKey) return;
     event.preventDefault();
+    if (viewing !== null) {
+      showLive();  // the key only goes back to the live screen
+      return;
+    }
     lastKeyAt = event.timeStamp;
     giveKey(packed);
   });
 
-  // The plot of the last partition beside the screen, drawn by the program's own plot code.
-  // The program says that a partition exists and on how many features; the page asks it for
-  // the picture on the features chosen for the two axes (1 and 2 at first), and again when
-  // another is chosen. Nothing of the screen changes for it.
+  // The plot beside the screen, drawn by the program's own plot code: while a run shows its
+  // pages, of the pass on display (the program says which page stands), then of the final
+  // partition. The program says that a picture exists and on how many features; the page
+  // asks for it on the features chosen for the two axes (1 and 2 at first), laid out for the
+  // box it has in CSS pixels, and again when another feature is chosen, a page stands or the
+  // box changes. Nothing of the screen changes for it.
   const kPlotWords = {
-    ru: { label: 'Разбиение на классы', axes: ['По горизонтали: признак ', 'По вертикали: признак '] },
-    en: { label: 'The partition into classes', axes: ['Across: feature ', 'Up: feature '] },
+    ru: { label: 'Разбиение на классы', axes: [['По горизонтали: ', '→ ', 'признак '],
+                                                ['По вертикали: ', '↑ ', 'признак ']] },
+    en: { label: 'The partition into classes', axes: [['Across: ', '→ ', 'feature '],
+                                                      ['Up: ', '↑ ', 'feature ']] },
   }[language];
   const plot = $('plot');
   plot.setAttribute('aria-label', kPlotWords.label);
+  const plotTools = document.createElement('div');
+  plotTools.id = 'plot-tools';
   const plotAxes = document.createElement('div');
   plotAxes.id = 'plot-axes';
   const picture = document.createElement('div');
   picture.id = 'plot-picture';
+  const earlierPicture = document.createElement('div');
+  earlierPicture.id = 'plot-earlier';
+  earlierPicture.hidden = true;
   const axisChoosers = kPlotWords.axes.map((words, k) => {
+    // The axis in words, or in a narrow window as an arrow.
     const label = document.createElement('label');
-    label.textContent = words;
+    for (const [text, look] of [[words[0], 'axis-words'], [words[1], 'axis-arrow']]) {
+      const part = document.createElement('span');
+      part.className = look;
+      part.textContent = text;
+      label.append(part);
+    }
+    label.append(words[2]);
     const select = document.createElement('select');
     select.id = k === 0 ? 'plot-x' : 'plot-y';
     label.appendChild(select);
@@ -699,52 +777,339 @@
     select.addEventListener('change', drawPlot);
     return select;
   });
-  plot.append(plotAxes, picture);
+  const whole = document.createElement('button');
+  whole.type = 'button';
+  whole.id = 'plot-whole';
+  whole.textContent = words.wholePlot;
+  whole.addEventListener('click', () => {
+    const on = document.body.classList.toggle('plot-whole');
+    whole.textContent = on ? words.backFromPlot : words.wholePlot;
+    whole.setAttribute('aria-pressed', String(on));
+  });
+  plotTools.append(plotAxes, whole);
+  plot.append(plotTools, picture, earlierPicture);
   // Hidden but in its place, so that the screen stands where it stood before any plot.
   plot.style.visibility = 'hidden';
-  let plotted = null;  // the program's handle of the picture, and the features it has
+  let plotted = null;  // the program's handle of the picture, the features it has, the page
+  let shownPicture = null;  // the SVG text of the live picture, for the screens kept
 
+  // The picture's box in whole CSS pixels, within the box: drawn at no less than its size.
+  const pictureBox = () => {
+    const box = picture.getBoundingClientRect();
+    return [Math.floor(box.width), Math.floor(box.height)];
+  };
   function drawPlot() {
-    if (plotted === null) return;
+    if (plotted === null || plotted.stage === null) return;
+    const [kind, pass] = plotted.stage;
     window.Module._ct_draw_picture(plotted.handle, Number(axisChoosers[0].value),
-                                   Number(axisChoosers[1].value));
+                                   Number(axisChoosers[1].value), kind, pass,
+                                   ...pictureBox());
   }
+  // A box of another size is laid out anew, once a frame.
+  let redraw = 0;
+  new ResizeObserver(() => {
+    cancelAnimationFrame(redraw);
+    redraw = requestAnimationFrame(drawPlot);
+  }).observe(picture);
   // The program's end takes the picture's source with it: the last plot stays as it stands,
   // like the last screen, and its features can no longer be changed.
   const endProgram = page.end;
   page.end = (status, message) => {
     for (const select of axisChoosers) select.disabled = true;
     plotted = null;
+    offered = null;
+    $('save').disabled = true;
     endProgram(status, message);
   };
   page.pictures = 0;  // how many pictures were drawn: a test waits for the next one
-  // A new partition: the features chosen stay while the same task is classified again; a
-  // new task starts at 1 and 2 again.
-  page.showPicture = (handle, features) => {
+  // A new picture: the features chosen stay while the same task is classified again; a new
+  // task starts at 1 and 2 again. One that follows a run's pages waits for its first page.
+  page.showPicture = (handle, features, passes) => {
     for (const [k, select] of axisChoosers.entries()) {
       const chosen = Number(select.value);
       select.textContent = '';
       for (let f = 1; f <= features; ++f) select.add(new Option(String(f), String(f)));
-      const keep = plotted !== null && chosen >= 1 && chosen <= features;
+      const keep = chosen >= 1 && chosen <= features && select.options.length > 0 &&
+          keptAxes === features;
       select.value = String(keep ? chosen : k + 1);
     }
-    plotted = { handle, features };
-    plot.style.visibility = 'visible';
+    keptAxes = features;
+    plotted = { handle, features, stage: passes ? null : [-1, 0] };
+    drawPlot();
+  };
+  let keptAxes = 0;
+  page.pageStands = (kind, pass) => {
+    if (plotted === null) return;
+    plotted.stage = [kind, pass];
     drawPlot();
   };
   page.drawPicture = (text) => {
     const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
-    // The picture takes the room it is given and keeps its own shape.
+    // The picture takes the room it is given; laid out for that room, it is drawn at one
+    // pixel of its own to a CSS pixel.
     svg.removeAttribute('width');
     svg.removeAttribute('height');
     picture.replaceChildren(document.importNode(svg, true));
+    plot.style.visibility = 'visible';
+    shownPicture = text;
+    $('print-plot').innerHTML = text;
     ++page.pictures;
   };
   page.hidePicture = () => {
     plotted = null;
+    shownPicture = null;
     plot.style.visibility = 'hidden';
     picture.replaceChildren();
+    $('print-plot').replaceChildren();
   };
+  // A point's number on pointing (its title) or on a tap, where the plot had no room for it.
+  const tip = document.createElement('div');
+  tip.id = 'point-tip';
+  tip.hidden = true;
+  document.body.appendChild(tip);
+  plot.addEventListener('click', (event) => {
+    const point = event.target.closest('[data-object]');
+    tip.hidden = point === null;
+    if (point === null) return;
+    tip.textContent = fill(words.pointTip, point.dataset.object, point.dataset.class);
+    tip.style.left = `${event.clientX + 8}px`;
+    tip.style.top = `${event.clientY - 24}px`;
+  });
+
+  // The screens of the run's pauses, each with its plot as it stood: the buttons (and a swipe)
+  // go through them read-only, a third button or any key goes back to the live screen. The
+  // print sheet holds them too.
+  const kept = [];
+  page.kept = kept;
+  function keepPause() {
+    if (shownCells === null) return;
+    kept.push({ cells: Uint32Array.from(shownCells), picture: shownPicture });
+    keptAtWait = true;
+    const pre = document.createElement('pre');
+    pre.textContent = rows.map((row) => row.textContent.replace(/ +$/, '')).join('\n')
+        .replace(/\n+$/, '');
+    $('print-screens').appendChild(pre);
+    showPaging();
+  }
+  // At a pause the live screen is the one kept last: the one before it is the previous.
+  let keptAtWait = false;
+  const lastEarlier = () => kept.length - (keptAtWait ? 2 : 1);
+  function showPaging() {
+    $('earlier').disabled = viewing === null ? lastEarlier() < 0 : viewing === 0;
+    $('later').disabled = viewing === null;
+    $('live').hidden = viewing === null;
+    $('paging-at').textContent = viewing === null ? '' :
+      fill(words.pagingAt, viewing + 1, kept.length);
+    document.body.classList.toggle('viewing', viewing !== null);
+  }
+  function showKept(at) {
+    viewing = at;
+    const entry = kept[at];
+    for (let r = 0; r < kHeight; ++r) drawRow(r, entry.cells, -1);
+    blink(false);
+    picture.hidden = true;
+    earlierPicture.hidden = false;
+    earlierPicture.innerHTML = entry.picture ?? '';
+    earlierPicture.querySelector('svg')?.removeAttribute('width');
+    earlierPicture.querySelector('svg')?.removeAttribute('height');
+    plot.style.visibility = entry.picture === null ? 'hidden' : 'visible';
+    showPaging();
+  }
+  function showLive() {
+    viewing = null;
+    if (shownCells !== null) {
+      for (let r = 0; r < kHeight; ++r)
+        drawRow(r, shownCells, shownCursor !== null && shownCursor[1] === r ? shownCursor[0] : -1);
+    }
+    blink(shownCursor !== null);
+    picture.hidden = false;
+    earlierPicture.hidden = true;
+    plot.style.visibility = shownPicture === null ? 'hidden' : 'visible';
+    showPaging();
+    screen.focus();
+  }
+  page.showLive = showLive;
+  const earlier = () => {
+    if ($('earlier').disabled) return;
+    showKept(viewing === null ? lastEarlier() : viewing - 1);
+  };
+  const later = () => {
+    if (viewing === null) return;
+    if (viewing < lastEarlier()) showKept(viewing + 1);
+    else showLive();
+  };
+  $('earlier').addEventListener('click', earlier);
+  $('later').addEventListener('click', later);
+  $('live').addEventListener('click', showLive);
+  let swipeFrom = null;
+  $('frame').addEventListener('touchstart', (event) => {
+    swipeFrom = event.touches.length === 1 ? [event.touches[0].clientX, event.touches[0].clientY] : null;
+  }, { passive: true });
+  $('frame').addEventListener('touchend', (event) => {
+    if (swipeFrom === null) return;
+    const dx = event.changedTouches[0].clientX - swipeFrom[0];
+    const dy = event.changedTouches[0].clientY - swipeFrom[1];
+    swipeFrom = null;
+    if (Math.abs(dx) < 60 || Math.abs(dx) < 2 * Math.abs(dy)) return;
+    event.preventDefault();  // no tap after the swipe
+    if (dx > 0) earlier(); else later();
+  });
+
+  // The run to save: the program hands its files as the report program writes them, each
+  // downloaded under the algorithm's name and the task's (kmeans-iris-45x4.txt).
+  let offered = null;
+  let taskName = null;  // the name of the task's file, as the student (or a link) typed it
+  let task = null;      // the task in hand, for its link
+  page.offerRun = (handle, name) => {
+    offered = name === '' ? null : { handle, name };
+    $('save').disabled = offered === null;
+  };
+  page.savedRun = (text, json, svg) => {
+    const stem = (taskName ?? `task-${task?.n}x${task?.m}`).replace(/^.*\//, '')
+        .replace(/\.[^.]*$/, '');
+    const files = [[text, 'txt', 'text/plain'], [json, 'json', 'application/json'],
+                   [svg, 'svg', 'image/svg+xml']];
+    page.saved = [];
+    for (const [contents, ending, type] of files) {
+      const name = `${offered.name}-${stem}.${ending}`;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([contents], { type: type + ';charset=utf-8' }));
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      page.saved.push(name);
+    }
+  };
+  $('save').addEventListener('click', () => {
+    if (offered === null) return;
+    window.Module._ct_save_run(offered.handle, Number(axisChoosers[0].value),
+                               Number(axisChoosers[1].value));
+  });
+  // The name of the file typed at the file name prompt: the line given while it waits.
+  let line = '';
+  const giveLineKey = (packed) => {
+    if (awaiting?.kind !== kLine || (packed & kCharacterBit) === 0) return;
+    const ch = packed & ((1 << kValueBits) - 1);
+    if (ch === 13) taskName = line;
+    else if (ch === 8) line = Array.from(line).slice(0, -1).join('');
+    else if (ch === 27) line = '';
+    else if (ch >= 32) line += String.fromCodePoint(ch);
+  };
+  page.taskTaken = (n, m, values) => {
+    task = n > 0 ? { n, m, values } : null;
+    keptAxes = 0;
+    if (task === null) taskName = null;
+    $('make-link').disabled = task === null;
+    line = '';
+  };
+
+  // Links: ?example=NAME or ?data=ADDRESS (a file of this site), or a task carried after #
+  // (file=, name=), each with objects=N and features=M. The file goes into the page's files
+  // and the page types the dialogue of the new task for the student, each screen shown as
+  // it comes, to the main menu with the task loaded. A link that cannot open a task says why
+  // in one line, and the page starts as usual.
+  const kNumberText = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+  async function linkedTask() {
+    const query = new URLSearchParams(location.search);
+    const carried = new URLSearchParams(location.hash.slice(1));
+    const from = carried.has('file') ? carried : query;
+    const example = query.get('example'), data = query.get('data');
+    if (!from.has('file') && example === null && data === null) return null;
+    const bad = words.badLink;
+    if (example !== null && data !== null) throw fill(bad.twoFiles);
+    if (!from.has('objects') || !from.has('features')) throw bad.noCounts;
+    const counts = [];
+    for (const [key, low, high] of [['objects', 2, 50], ['features', 2, 25]]) {
+      const text = from.get(key);
+      if (!/^\d+$/.test(text)) throw fill(bad.notNumber, key, text);
+      const count = Number(text);
+      if (count < low || count > high) throw fill(bad.range, key, count, low, high);
+      counts.push(count);
+    }
+    let name, text;
+    if (from.has('file')) {
+      name = typeableName((from.get('name') ?? '').replace(/^.*\//, '') ||
+                          `task-${counts[0]}x${counts[1]}.txt`);
+      text = from.get('file');
+    } else if (example !== null) {
+      const names = (await runtimeReady).readdir('/examples').filter((n) => n.endsWith('.txt'));
+      const file = names.find((n) => n === example || n === example + '.txt');
+      if (file === undefined) throw fill(bad.unknownExample, example, names.sort().join(', '));
+      name = 'examples/' + file;
+      text = new TextDecoder().decode((await runtimeReady).readFile('/' + name));
+    } else {
+      const address = new URL(data, location.href);
+      if (address.origin !== location.origin || address.protocol === 'file:')
+        throw fill(bad.otherSite, data);
+      let answer;
+      try {
+        answer = await fetch(address);
+      } catch (error) {
+        throw fill(bad.missing, data, String(error.message ?? error));
+      }
+      if (!answer.ok) throw fill(bad.missing, data, `${answer.status} ${answer.statusText}`);
+      text = await answer.text();
+      name = typeableName(decodeURIComponent(address.pathname.replace(/^.*\//, '')) ||
+                          'task.txt');
+    }
+    const values = text.split(/\s+/).filter((v) => v !== '');
+    const needed = counts[0] * counts[1];
+    const wrong = values.slice(0, needed).find((v) => !kNumberText.test(v));
+    if (wrong !== undefined) throw fill(bad.value, name, wrong);
+    if (values.length < needed) throw fill(bad.tooFew, name, values.length, ...counts, needed);
+    if (!name.startsWith('examples/')) {
+      const FS = await runtimeReady;
+      const there = FS.analyzePath('/' + name);
+      if (there.exists && FS.isDir(there.object.mode)) name = `task-${counts[0]}x${counts[1]}.txt`;
+      FS.writeFile('/' + name, text);
+    }
+    return { name, counts };
+  }
+  // The dialogue typed: a key at the title, "Новая задача" (lit first), N, M, Y (from a
+  // file), Y (it exists), the name, and a key at "the file is open"; each step waits for the
+  // program to wait for it, and a screen that is not the one awaited ends the typing.
+  function typeNext() {
+    const [kind, text] = script[0];
+    if (awaiting?.kind !== kind) {
+      script.length = 0;
+      return;
+    }
+    script.shift();
+    setTimeout(() => {
+      giveText(text);
+      // The last key given: the link's dialogue is typed (a test's sign).
+      if (script.length === 0) page.linkTyped = true;
+    }, 150);
+  }
+  let runtimeReady = null;
+  let runtimeIsReady = null;
+  runtimeReady = new Promise((resolve) => { runtimeIsReady = resolve; });
+  const linked = linkedTask().then((found) => {
+    if (found === null) return;
+    const [n, m] = found.counts;
+    script.push([kAnyKey, ' '], [kBarMenu, '\n'], [kNumber, `${n}\n`], [kNumber, `${m}\n`],
+                [kYesNo, 'y'], [kYesNo, 'y'], [kLine, found.name + '\n'], [kAnyKey, '\n']);
+    if (page.waiting) {
+      // The program waits already (at its title): the first step goes now.
+      typeNext();
+    }
+  }, (why) => {
+    $('file-name').textContent = String(why);
+  });
+  page.linked = linked;
+  $('make-link').addEventListener('click', () => {
+    if (task === null) return;
+    const address = new URL(location.href);
+    address.hash = new URLSearchParams({
+      objects: task.n, features: task.m, name: (taskName ?? '').replace(/^.*\//, ''),
+      file: task.values,
+    }).toString();
+    const out = $('link-out');
+    out.value = address.href;
+    out.hidden = false;
+    out.select();
+    navigator.clipboard?.writeText(address.href).catch(() => {});
+  });
 
   window.ctPage = page;
   window.Module = {
@@ -757,6 +1122,7 @@
     },
     onRuntimeInitialized() {
       fileSystem = window.Module.FS;
+      runtimeIsReady(fileSystem);
       listExamples(fileSystem);
       if (waitingFile !== null) putFile(waitingFile);
       waitingFile = null;

@@ -22,8 +22,9 @@ std::string_view AlgorithmTitle(const TextBook& texts, const AlgorithmEntry& ent
   return title;
 }
 
-std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& entry,
-                                            const FeatureTable& table, int N, int M) {
+std::optional<AlgorithmResult> RunAlgorithm(
+    Console& con, const AlgorithmEntry& entry, const FeatureTable& table, int N, int M,
+    const std::function<void(const AlgorithmResult&)>& computed) {
   SetColors(con, kWhite, kBlack);
   AlgorithmAnswers answers;
   if (entry.prompts != nullptr) {
@@ -32,6 +33,7 @@ std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& 
     answers = *asked;
   }
   AlgorithmResult result = entry.compute(table, N, M, answers);
+  if (computed) computed(result);
   ShowPages(con, entry.pages(result, con));
   return result;
 }

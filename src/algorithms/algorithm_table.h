@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -120,9 +121,10 @@ std::string_view AlgorithmTitle(const TextBook& texts, const AlgorithmEntry& ent
 // The one way the program runs an algorithm: white on black; the prompts, if any (nothing
 // comes back when the user left one with Esc: then nothing was classified); the numbers; the
 // pages, shown by the driver with a pause after each. The screen is left as the pages leave
-// it.
-std::optional<AlgorithmResult> RunAlgorithm(Console& con, const AlgorithmEntry& entry,
-                                            const FeatureTable& table, int N, int M);
+// it. `computed`, when given, learns the numbers before the first page shows.
+std::optional<AlgorithmResult> RunAlgorithm(
+    Console& con, const AlgorithmEntry& entry, const FeatureTable& table, int N, int M,
+    const std::function<void(const AlgorithmResult&)>& computed = nullptr);
 
 // The partition a run ended with.
 const Partition& FinalPartition(const AlgorithmResult& result);

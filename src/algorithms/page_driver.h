@@ -7,7 +7,8 @@
 
 namespace ct {
 
-// Each page in turn: the console shows it, the backend learns that its pause stands, and one
+// Each page in turn: the console shows it, the backend learns which page and that its pause
+// stands, and one
 // key is read to go on; at the end the console shows the screen the run leaves.
 void ShowPages(Console& con, const PageList& list);
 

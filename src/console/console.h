@@ -69,6 +69,10 @@ class Console : public Screen {
   // ReadKey waits for any key only to go on. A backend that keeps or inspects the screens a
   // student reads takes them here; the others have nothing to do.
   virtual void PauseStands(const PromptPlace& /*prompt*/) {}
+  // The pause that comes next is that of a run's page (algorithms/pages.h): what it shows
+  // (PageKind's number) and its pass. A backend that draws the pass beside the screen takes
+  // it here; the others have nothing to do.
+  virtual void PageStands(int /*kind*/, int /*pass*/) {}
   // The keys that follow are read for `what`, until the next call. Only a backend that offers
   // other ways of giving keys than a keyboard has anything to do here; a pause tells of
   // itself through PauseStands.

@@ -138,4 +138,57 @@ std::string SignificantDigits(double value, int digits) {
 #endif
 }
 
+#if defined(__cpp_lib_to_chars)
+std::string ShortestDigitsByToChars(double value) {
+  char buffer[kSignificantBuffer];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ec == std::errc{} ? written.ptr : buffer);
+}
+#endif
+
+std::string ShortestDigitsBySnprintf(double value) {
+  // The fewest significant digits that read back as the value, as "%.*e" writes them.
+  std::string exponent_form;
+  for (int digits = 1; digits <= kMaxSignificant; ++digits) {
+    exponent_form = SnprintfDigits<kSignificantBuffer>("%.*e", value, digits - 1);
+    const locale_t before = uselocale(CLocale());
+    const double back = std::strtod(exponent_form.c_str(), nullptr);
+    uselocale(before);
+    if (back == value) break;
+  }
+  const std::size_t e = exponent_form.find('e');
+  if (e == std::string::npos) return exponent_form;
+  const bool negative = exponent_form[0] == '-';
+  std::string digits;
+  for (std::size_t k = negative ? 1 : 0; k < e; ++k)
+    if (exponent_form[k] != '.') digits += exponent_form[k];
+  const int exponent = std::atoi(exponent_form.c_str() + e + 1);
+  const std::string sign = negative ? "-" : "";
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  std::string scientific = sign + digits.substr(0, 1);
+  if (digits.size() > 1) scientific += "." + digits.substr(1);
+  scientific += std::string(exponent < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") +
+                std::to_string(magnitude);
+  std::string fixed;
+  const auto count = static_cast<int>(digits.size());
+  if (exponent < 0) {
+    fixed = sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (count <= exponent + 1) {
+    // A whole number beyond its shortest digits is written exactly, as "%.0f" writes it.
+    fixed = SnprintfDigits<kFixedBuffer>("%.*f", value, 0);
+  } else {
+    fixed = sign + digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+            digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  return fixed.size() <= scientific.size() ? fixed : scientific;
+}
+
+std::string ShortestDigits(double value) {
+#if defined(__cpp_lib_to_chars)
+  return ShortestDigitsByToChars(value);
+#else
+  return ShortestDigitsBySnprintf(value);
+#endif
+}
+
 }  // namespace ct

@@ -52,4 +52,13 @@ std::string SignificantDigitsByToChars(double value, int digits);
 #endif
 std::string SignificantDigitsBySnprintf(double value, int digits);
 
+// The shortest text that reads back as the same finite double, in whichever of the fixed and
+// the exponent form is shorter (the fixed on a tie): to_chars' form with no format given,
+// 9 rather than 9.0, 1e+05 rather than 100000. The JSON of a run, and a task in a link.
+std::string ShortestDigits(double value);
+#if defined(__cpp_lib_to_chars)
+std::string ShortestDigitsByToChars(double value);
+#endif
+std::string ShortestDigitsBySnprintf(double value);
+
 }  // namespace ct

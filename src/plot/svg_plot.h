@@ -1,13 +1,16 @@
-// A scatter plot of the final partition on two features, as SVG: the numbered objects
-// coloured by class, the final prototypes or centroids, how the prototypes moved (K-means)
-// or were added (maximin) from pass to pass, a legend with the class sizes, axes with
-// ticks, and a title with the algorithm and the criteria.
+// A scatter plot of a partition on two features, as SVG: the numbered objects in the colour
+// and the marker shape of their class, the prototypes or centroids, how the prototypes moved
+// (K-means) or were added (maximin), a legend with the class sizes, axes with ticks, and a
+// title with the algorithm and the criteria. It shows the final partition, or the pass that
+// one page of the run shows: its partition as far as that page goes, objects not yet in a
+// class grey, its prototypes and their moves from the pass before.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "algorithms/algorithm_table.h"
+#include "algorithms/pages.h"
 #include "measures/types.h"
 #include "quality/quality_criterion.h"
 #include "texts/texts.h"
@@ -47,8 +50,26 @@ std::string TickLabel(Real value, Real step);
 // in as few significant digits as tell every two apart.
 std::vector<std::string> TickLabels(const AxisScale& axis);
 
-// The colour of class c as #rrggbb; class 0 (none) is grey.
+// The colour of class c as #rrggbb; class 0 (none) is grey. The first eight are told apart
+// by the three common colour blindnesses as well (a palette made for them), and each class
+// has a marker shape of its own too.
 std::string ClassColour(int cls);
+// The marker of class c: kMarkerShapes shapes in turn, from 0; class 0 (none) a small circle.
+constexpr int kMarkerShapes = 7;
+int MarkerShape(int cls);
+
+// What the plot shows of its run: the final partition, or the pass of one page.
+struct PlotStage {
+  bool final = true;
+  PageShows page;  // when not final
+};
+
+// The box the picture is laid out for: 0 x 0 the report's picture (800 x 600 and taller for a
+// long legend), otherwise a box of the page in CSS pixels, filled, with no text below 12 px.
+struct PlotBox {
+  int width = 0;
+  int height = 0;
+};
 
 // Where the plot area lies in the picture, in pixels.
 constexpr int kPlotLeft = 80;
@@ -57,6 +78,7 @@ constexpr int kPlotWidth = 500;
 constexpr int kPlotHeight = 460;
 
 // axis_x and axis_y are features 1..M.
-std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y);
+std::string PlotSvg(const PlottedRun& run, int axis_x, int axis_y, const PlotStage& stage = {},
+                    const PlotBox& box = {});
 
 }  // namespace ct

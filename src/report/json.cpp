@@ -1,10 +1,17 @@
 #include "report/json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "console/decimal_text.h"
+
 namespace ct {
+
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
 
 Json Json::Bool(bool value) {
   Json j;
@@ -84,9 +91,7 @@ void WriteString(std::string& out, std::string_view text) {
 // neither would write the figures that the README shows; nor has nlohmann-json a layout
 // that keeps short flat objects and arrays of numbers on one line.
 void WriteNumber(std::string& out, Real value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, error == std::errc{} ? end : buffer);
+  out += ShortestDigits(value);
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ namespace ct {
 class Json {
  public:
   Json() = default;  // null
+  // Made once, in json.cpp, rather than at every place that builds a value: a run's JSON
+  // builds hundreds, and the page carries the code of each place.
+  Json(const Json&);
+  Json(Json&&) noexcept;
+  Json& operator=(const Json&);
+  Json& operator=(Json&&) noexcept;
+  ~Json();
   static Json Bool(bool value);
   static Json Number(Real value);  // a value that is not finite has no JSON form: null
   static Json Int(long long value);

@@ -83,9 +83,11 @@ int RunMainProgram(Console& con, SharedState& state, const ProgramEvents& events
     switch (static_cast<MainMenuChoice>(item)) {
       case MainMenuChoice::kNewTask:
         RunNewTask(con, state);
+        if (events.task_taken) events.task_taken(state);
         break;
       case MainMenuChoice::kData:
         RunData(con, state);
+        if (events.task_taken) events.task_taken(state);
         break;
       case MainMenuChoice::kSolution:
         if (state.TaskState == TaskState::kNoData) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -30,9 +31,17 @@ void RunSolution(Console& con, SharedState& state, const ProgramEvents& events) 
   if (choice < 1 || choice > kAlgorithmCount) return;  // Esc: back with nothing changed
   // Left by Esc at a K-means prompt nothing was classified: the last partition and the task
   // state stay, so the quality criterion never sees a count that was typed and dropped.
-  std::optional<AlgorithmResult> result = RunAlgorithm(con, AlgorithmAt(choice), state.FeatureTable,
-                                                       state.ObjectCount, state.FeatureCount);
-  if (!result) return;
+  if (events.run_begins) events.run_begins();
+  std::function<void(const AlgorithmResult&)> computed;
+  if (events.computed)
+    computed = [&](const AlgorithmResult& numbers) { events.computed(state, choice, numbers); };
+  std::optional<AlgorithmResult> result =
+      RunAlgorithm(con, AlgorithmAt(choice), state.FeatureTable, state.ObjectCount,
+                   state.FeatureCount, computed);
+  if (!result) {
+    if (events.run_left) events.run_left();
+    return;
+  }
   state.Partition = FinalPartition(*result);
   state.TaskState = TaskState::kClassified;
   if (events.classified) events.classified(state, choice, std::move(*result));

@@ -153,6 +153,9 @@ enum class Text {
   kPlotPrototype,
   kPlotNewPrototype,
   kPlotPrototypeMove,
+  kPlotPassBefore,
+  kPlotPassOf,
+  kPlotUnclassified,
 
   // The one-line messages of the data file's fatal stop, written on standard error once the
   // terminal is given back: what failed (the file's name follows), and the position of the

@@ -112,6 +112,9 @@ constexpr TextEntry kEnglish[] = {
     {Text::kPlotPrototype, "class prototype"},
     {Text::kPlotNewPrototype, "new prototype (pass)"},
     {Text::kPlotPrototypeMove, "prototype move"},
+    {Text::kPlotPassBefore, "Pass "},
+    {Text::kPlotPassOf, " of "},
+    {Text::kPlotUnclassified, "not yet in a class"},
 
     {Text::kStopNotANumber, "bad number format in file "},
     {Text::kStopOutOfRange, "number out of range in file "},

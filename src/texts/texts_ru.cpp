@@ -107,6 +107,9 @@ constexpr TextEntry kRussian[] = {
     {Text::kPlotPrototype, "прототип класса"},
     {Text::kPlotNewPrototype, "новый прототип (проход)"},
     {Text::kPlotPrototypeMove, "перемещение прототипа"},
+    {Text::kPlotPassBefore, "Проход "},
+    {Text::kPlotPassOf, " из "},
+    {Text::kPlotUnclassified, "ещё не в классе"},
 
     {Text::kStopNotANumber, "неверный числовой формат в файле "},
     {Text::kStopOutOfRange, "число вне допустимого диапазона в файле "},

@@ -48,8 +48,16 @@ EM_JS(void, PageNoSound, (), { Module.ctPage.noSound(); });
 EM_JS(void, PageEnd, (int status, const char* message),
       { Module.ctPage.end(status, UTF8ToString(message)); });
 // The page learns of a picture and asks for it through ct_draw_picture with `console`.
-EM_JS(void, PageShowPicture, (void* console, int features),
-      { Module.ctPage.showPicture(console, features); });
+EM_JS(void, PageShowPicture, (void* console, int features, int passes),
+      { Module.ctPage.showPicture(console, features, passes); });
+EM_JS(void, PagePageStands, (int kind, int pass), { Module.ctPage.pageStands(kind, pass); });
+EM_JS(void, PageTaskTaken, (int n, int m, const char* values),
+      { Module.ctPage.taskTaken(n, m, UTF8ToString(values)); });
+// A run to save, under `name` (without its ending), or none when `name` is empty.
+EM_JS(void, PageOfferRun, (void* console, const char* name),
+      { Module.ctPage.offerRun(console, UTF8ToString(name)); });
+EM_JS(void, PageSavedRun, (const char* text, const char* json, const char* svg),
+      { Module.ctPage.savedRun(UTF8ToString(text), UTF8ToString(json), UTF8ToString(svg)); });
 EM_JS(void, PageHidePicture, (), { Module.ctPage.hidePicture(); });
 EM_JS(void, PageDrawPicture, (const char* svg), { Module.ctPage.drawPicture(UTF8ToString(svg)); });
 
@@ -69,10 +77,31 @@ void WebConsole::Awaits(const Awaiting& what) {
   PageAwaits(static_cast<int>(what.kind), what.count, what.lit, places.data());
 }
 
-void WebConsole::ShowPicture(PictureOfAxes draw, int features) {
+void WebConsole::PageStands(int kind, int pass) {
+  PagePageStands(kind, pass);
+}
+
+void WebConsole::ShowPicture(PictureOfAxes draw, int features, bool passes) {
   picture_ = std::move(draw);
   picture_features_ = features;
-  PageShowPicture(this, features);
+  PageShowPicture(this, features, passes ? 1 : 0);
+}
+
+void WebConsole::TaskTaken(int N, int M, const std::string& values) {
+  PageTaskTaken(N, M, values.c_str());
+}
+
+void WebConsole::OfferRun(RunWriter write, const std::string& name, int features) {
+  run_writer_ = std::move(write);
+  run_features_ = features;
+  PageOfferRun(this, run_writer_ ? name.c_str() : "");
+}
+
+void WebConsole::SaveRun(int axis_x, int axis_y) {
+  if (!run_writer_ || axis_x < 1 || axis_x > run_features_ || axis_y < 1 || axis_y > run_features_)
+    return;
+  const std::vector<std::string> files = run_writer_(axis_x, axis_y);
+  PageSavedRun(files[0].c_str(), files[1].c_str(), files[2].c_str());
 }
 
 void WebConsole::HidePicture() {
@@ -81,11 +110,11 @@ void WebConsole::HidePicture() {
   PageHidePicture();
 }
 
-void WebConsole::DrawPicture(int axis_x, int axis_y) {
-  if (!picture_ || axis_x < 1 || axis_x > picture_features_ || axis_y < 1 ||
-      axis_y > picture_features_)
+void WebConsole::DrawPicture(const PictureRequest& request) {
+  if (!picture_ || request.axis_x < 1 || request.axis_x > picture_features_ || request.axis_y < 1 ||
+      request.axis_y > picture_features_)
     return;
-  PageDrawPicture(picture_(axis_x, axis_y).c_str());
+  PageDrawPicture(picture_(request).c_str());
 }
 
 void WebConsole::Present() {
@@ -175,6 +204,12 @@ void WebConsole::KeepResponsive() {
 // The page's way into the program: it may call while the program waits for a key, since
 // drawing the picture never waits.
 extern "C" EMSCRIPTEN_KEEPALIVE void ct_draw_picture(ct::WebConsole* console, int axis_x,
-                                                     int axis_y) {
-  console->DrawPicture(axis_x, axis_y);
+                                                     int axis_y, int kind, int pass, int width,
+                                                     int height) {
+  console->DrawPicture({axis_x, axis_y, kind, pass, width, height});
+}
+
+// The page's "save": the run's files handed back through Module.ctPage.savedRun.
+extern "C" EMSCRIPTEN_KEEPALIVE void ct_save_run(ct::WebConsole* console, int axis_x, int axis_y) {
+  console->SaveRun(axis_x, axis_y);
 }

@@ -147,5 +147,25 @@ TEST(LocaleNumberForms, SignificantDigitsAsPrintfWhateverTheLocale) {
   });
 }
 
+// The JSON's numbers and a task in the page's link: the fallback writes to_chars' shortest
+// form, fixed or with an exponent, under every locale, and it reads back as the value.
+TEST(LocaleNumberForms, ShortestDigitsAsToCharsWhateverTheLocale) {
+  std::vector<FixedCase> cases = DrawnCases(100000);
+  for (Real v : {0.0, -0.0, 1.0, 9.0, 1e5, 1e-4, 0.1, 123456789.0, 1e21, 5e-324, 1.7e308, -2.5e-7})
+    cases.push_back({v, 0, 0});
+  UnderEachLocale([&] {
+    int wrong = 0;
+    for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
+      const std::string wanted = ShortestDigitsByToChars(cases[i].value);
+      const std::string fallback = ShortestDigitsBySnprintf(cases[i].value);
+      if (fallback != wanted || ShortestDigits(cases[i].value) != wanted) {
+        ++wrong;
+        ADD_FAILURE() << "ShortestDigits(" << std::hexfloat << cases[i].value << ") gives \""
+                      << fallback << "\" by snprintf, \"" << wanted << "\" by to_chars";
+      }
+    }
+  });
+}
+
 }  // namespace
 }  // namespace ct

@@ -26,7 +26,7 @@ import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the browser t
 
 PROGRAM, RSVG, EXAMPLES = sys.argv[1:4]
 LEFT, TOP, WIDTH, HEIGHT = 80, 70, 500, 460
-CLASS_1, CLASS_2 = (0x1F, 0x77, 0xB4), (0xD6, 0x27, 0x28)
+CLASS_1, CLASS_2 = (0x00, 0x72, 0xB2), (0xE6, 0x9F, 0x00)
 WHITE = (255, 255, 255)
 
 
@@ -159,10 +159,19 @@ class Spans(unittest.TestCase):
                 for number in NUMBER.findall(element.attrib.get(name, "")):
                     finite(number)
         texts = list(root.iter(SVG + "text"))
-        # The objects' points come first; the legend's stand right of the plot area.
-        for circle in list(root.iter(SVG + "circle"))[:3]:
-            self.assertTrue(LEFT <= finite(circle.attrib["cx"]) <= LEFT + WIDTH, circle.attrib)
-            self.assertTrue(TOP <= finite(circle.attrib["cy"]) <= TOP + HEIGHT, circle.attrib)
+        # Each object's point (the shape that names it) stands inside the plot area.
+        points = [e for e in root.iter() if "data-object" in e.attrib]
+        self.assertEqual(len(points), 3)
+        for point in points:
+            if point.tag == SVG + "circle":
+                corners = [(finite(point.attrib["cx"]), finite(point.attrib["cy"]))]
+            elif point.tag == SVG + "rect":
+                corners = [(finite(point.attrib["x"]), finite(point.attrib["y"]))]
+            else:
+                corners = [tuple(map(finite, p.split(","))) for p in point.attrib["points"].split()]
+            for x, y in corners:
+                self.assertTrue(LEFT - 10 <= x <= LEFT + WIDTH + 10, point.attrib)
+                self.assertTrue(TOP - 10 <= y <= TOP + HEIGHT + 10, point.attrib)
         for anchor, across in [("middle", True), ("end", False)]:
             ticks = [t for t in texts
                      if t.attrib.get("font-size") == "11" and t.attrib.get("text-anchor") == anchor]

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "quality/quality_criterion.h"
+
 namespace ct {
 namespace {
 
@@ -160,6 +162,111 @@ TEST(ClassColour, FiftyDistinctColours) {
   }
   EXPECT_EQ(seen.size(), 50u);
   EXPECT_EQ(seen.count(ClassColour(0)), 0u) << "no class shares the colour of none";
+}
+
+// A run as the page plots it, from the algorithm's own numbers.
+PlottedRun RunOf(int algorithm, const FeatureTable& table, int N, int M) {
+  PlottedRun run;
+  run.algorithm = algorithm;
+  run.N = N;
+  run.M = M;
+  run.table = table;
+  run.passes = AlgorithmAt(algorithm).compute(table, N, M, AlgorithmAnswers{});
+  run.partition = FinalPartition(run.passes);
+  run.quality = ComputeQuality(table, N, M, run.partition);
+  return run;
+}
+
+// The class each object's point is drawn in, by object, and the marks' classes.
+std::vector<int> PointClasses(const std::string& svg) {
+  std::vector<int> classes;
+  const std::regex point("data-object=\"(\\d+)\" data-class=\"(\\d+)\"");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), point), end; it != end; ++it)
+    classes.push_back(std::stoi((*it)[2]));
+  return classes;
+}
+int Count(const std::string& svg, const std::string& what) {
+  int count = 0;
+  for (std::size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// Maximin on the 5 x 2 example: each pass's pages show the classes of its distance table and
+// its prototypes, its listing the prototype it adds as an arrow, the title the pass of how
+// many; the threshold's pages show its one pass whole.
+TEST(PlotSvg, ThePassOfAPage) {
+  FeatureTable table{};
+  const Real values[5][2] = {{0, 0}, {0, 1}, {8, 0}, {4, 6}, {9, 1}};
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 2; ++j) table[i][j] = values[i - 1][j - 1];
+  const PlottedRun maximin = RunOf(2, table, 5, 2);
+  const MaximinRun& run = std::get<MaximinRun>(maximin.passes);
+  ASSERT_GE(run.passes.size(), 2u);
+  for (std::size_t p = 0; p < run.passes.size(); ++p) {
+    const MaximinPass& pass = run.passes[p];
+    const int number = static_cast<int>(p) + 1;
+    for (PageKind kind : {PageKind::kDistanceTable, PageKind::kListing}) {
+      SCOPED_TRACE("pass " + std::to_string(number) +
+                   (kind == PageKind::kListing ? " listing" : ""));
+      const std::string svg = PlotSvg(maximin, 1, 2, {false, {kind, number}}, {400, 400});
+      std::vector<int> nearest;
+      for (int i = 1; i <= 5; ++i) nearest.push_back(pass.rows[i].nearest);
+      EXPECT_EQ(PointClasses(svg), nearest);
+      EXPECT_EQ(Count(svg, "data-mark="), pass.ClassCount);
+      EXPECT_NE(
+          svg.find("Проход " + std::to_string(number) + " из " + std::to_string(run.passes.size())),
+          std::string::npos);
+      int beyond = 0;
+      for (int k = 1; k <= pass.ClassCount; ++k) beyond += pass.classes[k].beyond;
+      // An arrow is a dashed line with its head; the legend's arrow is always there.
+      EXPECT_EQ(Count(svg, "stroke-dasharray"), (kind == PageKind::kListing ? beyond : 0) + 1);
+    }
+  }
+  const PlottedRun threshold = RunOf(1, table, 5, 2);
+  const std::string page =
+      PlotSvg(threshold, 1, 2, {false, {PageKind::kDistanceTable, 1}}, {400, 400});
+  std::vector<int> final_classes;
+  for (int i = 1; i <= 5; ++i) final_classes.push_back(threshold.partition.ClassOf[i]);
+  EXPECT_EQ(PointClasses(page), final_classes);
+  EXPECT_NE(page.find("Проход 1 из 1"), std::string::npos);
+}
+
+// Fifty objects crowded into two small squares far apart: no two numbers written stand on one another
+// (by the boxes the plot keeps them in), and every object has its number, beside its point or
+// in the point's title.
+TEST(PlotSvg, CrowdedNumbersNeverMeet) {
+  FeatureTable table{};
+  for (int i = 1; i <= 50; ++i) {
+    table[i][1] = (i % 7) * 0.01 + (i > 25 ? 10 : 0);
+    table[i][2] = (i % 5) * 0.01 + (i > 25 ? 10 : 0);
+  }
+  const std::string svg = PlotSvg(RunOf(4, table, 50, 2), 1, 2);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  std::set<int> numbered;
+  const std::regex number(
+      "<text x=\"([\\d.]+)\" y=\"([\\d.]+)\" font-size=\"11\" class=\"number\">(\\d+)<");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), number), end; it != end; ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    const std::string digits = (*it)[3];
+    // DejaVu Sans' digits are 0.636 em wide; its ascent and descent 0.928 and 0.236 em.
+    boxes.push_back(
+        {x, y - 0.928 * 11, x + 0.636 * 11 * static_cast<double>(digits.size()), y + 0.236 * 11});
+    numbered.insert(std::stoi(digits));
+  }
+  for (std::size_t a = 0; a < boxes.size(); ++a)
+    for (std::size_t b = a + 1; b < boxes.size(); ++b)
+      EXPECT_FALSE(boxes[a].x0 < boxes[b].x1 && boxes[b].x0 < boxes[a].x1 &&
+                   boxes[a].y0 < boxes[b].y1 && boxes[b].y0 < boxes[a].y1)
+          << "numbers " << a << " and " << b << " meet";
+  const std::regex titled("<title>(\\d+)</title>");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), titled), end; it != end; ++it)
+    EXPECT_TRUE(numbered.insert(std::stoi((*it)[1])).second) << (*it)[1] << " twice";
+  EXPECT_EQ(numbered.size(), 50u);
+  EXPECT_LT(boxes.size(), 50u) << "a square this crowded cannot hold every number";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import png_pixels  # noqa: E402  (tests/png_pixels.py, shared with the report's plot test)
@@ -218,23 +219,27 @@ def spectrum_then_quality(browser, url, screens):
     wait_for_rows(browser, screens["menu"], "the main menu after the quality screen")
 
 
-# The plot beside the screen: whether it shows, how many pictures were drawn, its title, the
-# features chosen, and each object's point (the circles of radius 6 inside the plot area,
-# drawn in object order; the legend's circles lie right of the area) as [x, y, fill].
+# The plot beside the screen: whether it shows, how many pictures were drawn, its title (its
+# first text, and its first three), the features chosen, each object's point (the shapes
+# that name an object, in object order) as [x, y, fill, class], and each prototype's mark as
+# [class, value across, value up].
 PLOT = """(() => {
   const svg = document.querySelector('#plot-picture svg');
-  const points = svg === null ? [] : Array.from(svg.querySelectorAll('circle'))
-      .filter(c => c.getAttribute('r') === '6' && Number(c.getAttribute('cx')) <= 580)
-      .map(c => [Number(c.getAttribute('cx')), Number(c.getAttribute('cy')),
-                 c.getAttribute('fill')]);
+  const centre = e => { const b = e.getBBox(); return [b.x + b.width / 2, b.y + b.height / 2]; };
+  const points = svg === null ? [] : Array.from(svg.querySelectorAll('[data-object]'))
+      .map(e => [...centre(e), e.getAttribute('fill'), Number(e.dataset.class)]);
+  const marks = svg === null ? [] : Array.from(svg.querySelectorAll('[data-mark]'))
+      .map(e => [Number(e.dataset.mark), ...e.dataset.at.split(' ').map(Number)]);
   return {shown: getComputedStyle(document.getElementById('plot')).visibility === 'visible',
           pictures: window.ctPage.pictures,
           title: svg === null ? null : svg.querySelector('text').textContent,
+          titles: svg === null ? [] : Array.from(svg.querySelectorAll('text')).slice(0, 3)
+              .map(t => t.textContent),
           axes: [document.getElementById('plot-x').value, document.getElementById('plot-y').value],
-          points};
+          points, marks};
 })()"""
 # The colours of classes 1, 2 and 3 in the plot.
-CLASS_COLOURS = ["#1f77b4", "#d62728", "#2ca02c"]
+CLASS_COLOURS = ["#0072b2", "#e69f00", "#009e73"]
 EXAMPLE_5X2 = [(0, 0), (0, 1), (8, 0), (4, 6), (9, 1)]  # examples/objects-5x2.txt
 KMEANS_TITLE = "Алгоритм К средних"
 
@@ -297,7 +302,7 @@ def check_points(plot, algorithm, classes, axes, what):
             for b, pb in enumerate(points):
                 va, vb = EXAMPLE_5X2[a][feature - 1], EXAMPLE_5X2[b][feature - 1]
                 xa, xb = sign * pa[coordinate], sign * pb[coordinate]
-                check((va < vb) == (xa < xb - 1e-6) and (va == vb) == (abs(xa - xb) < 1e-6),
+                check((va < vb) == (xa < xb - 0.05) and (va == vb) == (abs(xa - xb) < 0.05),
                       f"{what}: objects {a + 1} and {b + 1} at {pa} and {pb} on features {axes}")
 
 
@@ -334,7 +339,8 @@ def threshold_with_its_plot(browser, url, screens):
                            ".disabled)"), "the features can still be chosen after the end")
     choose_axes(browser, 2, 1)  # as no student can, on the disabled lists
     after = browser.evaluate(PLOT)
-    check({**after, "axes": None} == {**plot, "axes": None},
+    # (Pictures drawn anew for a box of another size, before the end, are the same plot.)
+    check({**after, "axes": None, "pictures": None} == {**plot, "axes": None, "pictures": None},
           f"the plot after the end: {after}, not {plot}")
     check(browser.evaluate("window.ctPage.errors") == [], "the page reports errors")
 
@@ -1602,6 +1608,423 @@ def cursor_blinks_by_a_timer(browser, url, screens):
     check(True in states and False in states, f"the cursor did not blink: {states}")
 
 
+# -- The lesson in the picture: the plot at every pause, the earlier screens, links, saving
+# and printing.
+
+IRIS = os.path.join(EXAMPLES_DIR, "iris-45x4.txt")
+IRIS_LINK = "?example=iris-45x4&objects=45&features=4"
+IRIS_PROTOTYPES = [1, 16, 31]
+KMEANS_PASS = re.compile(r"Проход (\d+) из (\d+)")
+
+
+def iris_values():
+    with open(IRIS) as f:
+        values = [float(v) for v in f.read().split()]
+    return [values[4 * i:4 * i + 4] for i in range(45)]
+
+
+def wait_for_menu_with_task(browser, screens, url, what):
+    """The page opened at `url`: the link's dialogue typed to the main menu, its first item
+    lit, the program waiting there and nothing more to type."""
+    browser.call("Page.navigate", url=url)
+    wait_until(browser, "window.ctPage?.linkTyped", f"{what}: the dialogue typed")
+    wait_for_rows(browser, screens["menu"], what)
+    wait_until(browser, f"window.ctPage.waiting && {AWAITING}?.kind === {BAR_MENU}", what)
+    check_lit_item(browser, screens, 1)
+
+
+def kmeans_prompts(browser, classes, prototypes):
+    for row, prompt, typed in ([(1, "Введите количество классов", str(classes))] +
+                               [(2 + k, f"Класс {k}:", str(p))
+                                for k, p in enumerate(prototypes, 1)]):
+        wait_for_row_with(browser, row, prompt)
+        type_text(browser, typed)
+        enter(browser)
+
+
+def wait_for_pause_or_menu(browser, screens):
+    """The rows of the next pause, or None once the main menu stands."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        rows = browser.evaluate(ROWS)
+        waiting = browser.evaluate(f"window.ctPage.waiting && {AWAITING}.kind")
+        if rows == screens["menu"] and waiting == BAR_MENU:
+            return None
+        if waiting == ANY_KEY and rows[23].rstrip() == screens["pause_prompt_row"]:
+            return rows
+        check(time.monotonic() < deadline, "no pause and no menu:\n" + "\n".join(rows))
+        time.sleep(0.02)
+
+
+def figures(text):
+    return [float(v) for v in text.strip("() ").split(",")]
+
+
+def kmeans_screen(rows):
+    """What a K-means page shows: ("initial", {class: prototype}), ("table", {object: class})
+    or ("listing", ({object: class}, {class: prototype}))."""
+    text = [row.rstrip() for row in rows]
+    if any(row.startswith("Исходные прототипы") for row in text):
+        protos = {int(r.split()[0]): figures(r.split(None, 1)[1]) for r in text
+                  if re.match(r"^\d+\s+\(", r)}
+        return "initial", protos
+    if any(row.startswith("Класс Объекты") for row in text):
+        at = next(i for i, row in enumerate(text) if row.startswith("Класс Объекты"))
+        members, protos, cls = {}, {}, None
+        for row in text[at + 1:]:
+            if not row.strip() or not (row[0].isdigit() or row.startswith(" ")):
+                break
+            head, _, proto = row.partition("(")
+            fields = head.split()
+            if row[0].isdigit():
+                cls, fields = int(fields[0]), fields[1:]
+            for f in fields:
+                members[int(f)] = cls
+            if proto:
+                protos[cls] = figures(proto)
+        return "listing", (members, protos)
+    table = {}
+    for row in text:
+        found = re.match(r"^(\d+)\s+(?:\d+\.\d+\s+)+(\d+)$", row)
+        if found:
+            table[int(found.group(1))] = int(found.group(2))
+    return "table", table
+
+
+def check_marks(plot, prototypes, what):
+    """A mark for each prototype, where the screen's figures (two decimals) put it."""
+    marks = {m[0]: m[1:] for m in plot["marks"]}
+    check(sorted(marks) == sorted(prototypes), f"{what}: marks {sorted(marks)} for the"
+          f" prototypes {sorted(prototypes)}")
+    for k, values in prototypes.items():
+        check(all(abs(a - b) <= 0.005 + 1e-9 for a, b in zip(marks[k], values[:2])),
+              f"{what}: prototype {k} marked at {marks[k]}, the screen shows {values}")
+
+
+def kmeans_run_with_its_plot(browser, screens, what):
+    """K-means on the iris task with prototypes 1, 16 and 31, and at each pause the plot of
+    the pass on display: every object's point in the colour of the class the screen gives
+    it (grey before the first pass), the prototypes marked at the screen's figures, the pass
+    in the title; then the final partition. Returns each pause's rows and plot title."""
+    choose_algorithm(browser, screens, 2)
+    kmeans_prompts(browser, 3, IRIS_PROTOTYPES)
+    kept, last_prototypes, passes, pass_seen = [], None, set(), 0
+    while True:
+        rows = wait_for_pause_or_menu(browser, screens)
+        if rows is None:
+            break
+        plot = browser.evaluate(PLOT)
+        where = f"{what}, pause {len(kept) + 1}"
+        check(plot["shown"] and len(plot["points"]) == 45, f"{where}: the plot {plot}")
+        check(plot["titles"][0] == KMEANS_TITLE, f"{where}: the title {plot['titles']}")
+        kind, shown = kmeans_screen(rows)
+        classes = {i + 1: p[3] for i, p in enumerate(plot["points"])}
+        colours = {i + 1: p[2] for i, p in enumerate(plot["points"])}
+        if kind == "initial":
+            check(plot["titles"][1] == "Исходные прототипы", f"{where}: {plot['titles']}")
+            check(set(classes.values()) == {0} and set(colours.values()) == {"#d9d9d9"},
+                  f"{where}: objects in classes before the first pass: {colours}")
+            check_marks(plot, shown, where)
+            last_prototypes = shown
+        else:
+            found = KMEANS_PASS.fullmatch(plot["titles"][1])
+            check(found is not None, f"{where}: no pass in the title {plot['titles']}")
+            number, of = int(found.group(1)), int(found.group(2))
+            check(number >= pass_seen and number in (pass_seen, pass_seen + 1),
+                  f"{where}: pass {number} after pass {pass_seen}")
+            pass_seen = number
+            passes.add(of)
+            table = shown if kind == "table" else shown[0]
+            check(table, f"{where}: no class on the screen")
+            for obj, cls in table.items():
+                check(classes[obj] == cls and colours[obj] == CLASS_COLOURS[cls - 1],
+                      f"{where}: object {obj} of class {cls} drawn {colours[obj]}, class"
+                      f" {classes[obj]}")
+            if kind == "table":
+                check_marks(plot, last_prototypes, where)
+            else:
+                check_marks(plot, shown[1], where)
+                last_prototypes = shown[1]
+        kept.append((rows, plot["title"]))
+        enter(browser)
+    check(len(passes) == 1 and pass_seen == passes.pop(), f"{what}: passes {pass_seen}")
+    plot = wait_for_plot(browser, 1, f"{what}: the final plot")
+    check(plot["title"] == f"{KMEANS_TITLE}: N=45, M=4, признаки 1 и 2",
+          f"{what}: the final title {plot['title']}")
+    final = kmeans_classes([tuple(r) for r in iris_values()], IRIS_PROTOTYPES)
+    check([p[3] for p in plot["points"]] == final, f"{what}: the final classes")
+    return kept
+
+
+def report_of(screens_program, *args):
+    program = os.path.join(os.path.dirname(os.path.dirname(screens_program)),
+                           "cluster-tutor-report")
+    return subprocess.run([program, IRIS, "--objects", "45", "--features", "4", "--algorithm",
+                           "kmeans", "--prototypes", ",".join(map(str, IRIS_PROTOTYPES)), *args],
+                          check=True, capture_output=True).stdout
+
+
+def click(browser, id):
+    browser.evaluate(f"document.getElementById({id!r}).click()")
+
+
+def kmeans_on_iris_pass_by_pass(browser, url, screens):
+    """The iris task by its link; K-means with prototypes 1, 16 and 31, the plot at every
+    pause as its screen shows the pass; the earlier screens paged back and forth, each row
+    as it stood with the plot of its pass, a key back to the live screen without reaching
+    the program; a second run shows no plot of the first, and one left at its prompt gives
+    the first one's back."""
+    wait_for_menu_with_task(browser, screens, url + IRIS_LINK, "the iris link")
+    check(not browser.evaluate(PLOT)["shown"], "a plot before any run")
+    kept = kmeans_run_with_its_plot(browser, screens, "K-means on iris")
+    # Back through the pauses of the run, newest first, then forth again.
+    check(browser.evaluate("document.getElementById('later').disabled"), "a later screen live")
+    codes = len(browser.evaluate("window.ctPage.codesRead"))
+    for rows, title in reversed(kept):
+        click(browser, "earlier")
+        check(browser.evaluate(ROWS) == rows, "an earlier screen not as it stood:\n" +
+              "\n".join(browser.evaluate(ROWS)))
+        shown = browser.evaluate("document.querySelector('#plot-earlier svg text')?.textContent")
+        check(shown == title, f"the earlier screen's plot {shown}, not {title}")
+    for rows, _ in kept[1:3]:
+        click(browser, "later")
+        check(browser.evaluate(ROWS) == rows, "the later screen not as it stood")
+    browser.key(" ", text=" ", code="Space", key_code=32)
+    wait_for_rows(browser, screens["menu"], "a key back to the live screen")
+    check(len(browser.evaluate("window.ctPage.codesRead")) == codes, "the key reached the program")
+    check_lit_item(browser, screens, 3)
+    check(browser.evaluate(PLOT)["title"].startswith(KMEANS_TITLE + ": N=45"), "the live plot")
+    # A second run: no plot of the first at its prompt; left there by Esc, the first's back.
+    choose_algorithm(browser, screens, 2, lit=3)
+    wait_for_row_with(browser, 1, "Введите количество классов")
+    plot = browser.evaluate(PLOT)
+    check(not plot["shown"] and plot["points"] == [], f"the first run's plot in the second: {plot}")
+    browser.key("Escape", code="Escape", key_code=27)
+    wait_for_rows(browser, screens["menu"], "the menu after Esc at the prompt")
+    check(browser.evaluate(PLOT)["shown"], "the last partition's plot not back after Esc")
+
+
+def saved_and_printed(browser, url, screens, expected_screens):
+    """The K-means run on iris saved: three files downloaded, kmeans-iris-45x4.txt, .json and
+    .svg, byte for byte as cluster-tutor-report writes them for the same task and
+    prototypes; the printed sheet's text holds every screen of the run and the criteria."""
+    wait_for_menu_with_task(browser, screens, url + IRIS_LINK, "the iris link")
+    check(browser.evaluate("document.getElementById('save').disabled"), "save with no run")
+    kept = kmeans_run_with_its_plot(browser, screens, "K-means on iris")
+    with tempfile.TemporaryDirectory(prefix="ct-saved-") as folder:
+        browser.call("Page.setDownloadBehavior", behavior="allow", downloadPath=folder)
+        click(browser, "save")
+        names = ["kmeans-iris-45x4.txt", "kmeans-iris-45x4.json", "kmeans-iris-45x4.svg"]
+        deadline = time.monotonic() + TIMEOUT
+        while sorted(os.listdir(folder)) != sorted(names):
+            check(time.monotonic() < deadline, f"the downloads: {os.listdir(folder)}")
+            time.sleep(0.05)
+        time.sleep(0.2)
+        with tempfile.TemporaryDirectory(prefix="ct-report-") as tmp:
+            svg = os.path.join(tmp, "p.svg")
+            wanted = [report_of(expected_screens, "--plot", svg),
+                      report_of(expected_screens, "--format", "json")]
+            with open(svg, "rb") as f:
+                wanted.append(f.read())
+        for name, want in zip(names, wanted):
+            with open(os.path.join(folder, name), "rb") as f:
+                got = f.read()
+            check(got == want, f"{name}: {len(got)} bytes unlike the report's {len(want)}")
+    pdf = base64.b64decode(browser.call("Page.printToPDF", printBackground=False)["data"])
+    text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, check=True,
+                          capture_output=True).stdout.decode()
+    flat = " ".join(text.split())
+    for number, (rows, _) in enumerate(kept, 1):
+        for row in rows:
+            if row.strip():
+                check(" ".join(row.split()) in flat, f"screen {number}'s row {row!r} not printed")
+    check("J1=0." in flat and "J=(J1-J2)/(J1+J2)=" in flat, "the criteria not printed")
+    check("Сохранить" not in flat and "Предыдущий экран" not in flat, "buttons printed")
+
+
+def cvd_lab(colour, matrix):
+    """The CIELAB of `colour` (#rrggbb) as a colour vision of `matrix` (on linear RGB) sees it."""
+    def linear(c):
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    rgb = [linear(int(colour[k:k + 2], 16) / 255) for k in (1, 3, 5)]
+    r, g, b = [min(1, max(0, sum(m * c for m, c in zip(row, rgb)))) for row in matrix]
+    x, y, z = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, \
+        0.2126 * r + 0.7152 * g + 0.0722 * b, (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+    f = [t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116 for t in (x, y, z)]
+    return 116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])
+
+
+# Machado, Oliveira and Fernandes' simulations of full protanopia, deuteranopia and
+# tritanopia, on linear RGB; and normal vision.
+COLOUR_VISIONS = {
+    "protanopia": [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216],
+                   [-0.003882, -0.048116, 1.051998]],
+    "deuteranopia": [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413],
+                     [-0.011820, 0.042940, 0.968881]],
+    "tritanopia": [[1.255528, -0.076749, -0.178779], [-0.078411, 0.930809, 0.147602],
+                   [0.004733, 0.691367, 0.303900]],
+    "normal vision": [[1, 0, 0], [0, 1, 0], [0, 0, 1]],
+}
+MIN_COLOUR_DIFFERENCE = 15  # CIE76 Delta E; the old palette's red and green were 7 apart
+
+
+# Each text of the plot: its font size in CSS pixels as drawn; each object's number: its box.
+PLOT_TEXTS = """(() => {
+  const svg = document.querySelector('#plot-picture svg');
+  const scale = svg.getScreenCTM().a;
+  const sizes = Array.from(svg.querySelectorAll('text'))
+      .map(t => parseFloat(getComputedStyle(t).fontSize) * scale);
+  const numbers = Array.from(svg.querySelectorAll('text.number')).map(t => {
+      const r = t.getBoundingClientRect(); return [t.textContent, r.left, r.top, r.right, r.bottom]; });
+  const box = document.getElementById('plot').getBoundingClientRect();
+  return {sizes, numbers, plot: [box.left, box.top, box.right, box.bottom],
+          shapes: Array.from(svg.querySelectorAll('[data-legend]')).map(e => {
+            const b = e.getBBox(), cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+            const corners = e.tagName === 'polygon' ? e.getAttribute('points').split(' ')
+                .map(p => p.split(',').map(Number)).map(([x, y]) =>
+                    [Math.round(x - cx), Math.round(y - cy)]) : [];
+            return [Number(e.dataset.legend), e.tagName, JSON.stringify(corners),
+                    e.getAttribute('fill')]; })};
+})()"""
+
+
+# The picture is laid out for the box it stands in: its size is the box's.
+PICTURE_FITS = """(() => {
+  const box = document.getElementById('plot-picture'), size = box.getBoundingClientRect();
+  const svg = box.querySelector('svg');
+  return svg !== null && svg.getAttribute('viewBox') ===
+      `0 0 ${Math.floor(size.width)} ${Math.floor(size.height)}`;
+})()"""
+
+
+def readable_plot(browser, url, screens):
+    """After K-means on iris, at a projector's 1024 x 768, a laptop's and a large screen's
+    size, and over the whole window: every text of the plot at least 12 CSS pixels, no two
+    objects' numbers meeting, each class a marker shape of its own and colours apart under
+    the three colour blindnesses; the button takes the plot over the whole window and back."""
+    wait_for_menu_with_task(browser, screens, url + IRIS_LINK, "the iris link")
+    choose_algorithm(browser, screens, 2)
+    kmeans_prompts(browser, 3, IRIS_PROTOTYPES)
+    while wait_for_pause_or_menu(browser, screens) is not None:
+        enter(browser)
+    try:
+        for width, height, whole in [(1024, 768, False), (1366, 768, False), (1920, 1080, False),
+                                     (1024, 768, True)]:
+            where = f"at {width} x {height}" + (" over the whole window" if whole else "")
+            set_window(browser, width, height)
+            if whole:
+                click(browser, "plot-whole")
+            # The picture laid out anew for its box.
+            wait_until(browser, PICTURE_FITS, f"{where}: the plot laid out for its box")
+            texts = browser.evaluate(PLOT_TEXTS)
+            check(min(texts["sizes"]) >= 12 - 1e-6, f"{where}: text of {min(texts['sizes'])} px")
+            numbers = texts["numbers"]
+            check(len(numbers) >= 30, f"{where}: only {len(numbers)} numbers written")
+            for i, a in enumerate(numbers):
+                for b in numbers[i + 1:]:
+                    check(a[3] <= b[1] or b[3] <= a[1] or a[4] <= b[2] or b[4] <= a[2],
+                          f"{where}: the numbers {a} and {b} meet")
+            shapes = {s[0]: s[1:] for s in texts["shapes"]}
+            check(sorted(shapes) == [1, 2, 3], f"{where}: legend {shapes}")
+            check(len({tuple(s[:2]) for s in shapes.values()}) == 3, f"{where}: shapes {shapes}")
+            if whole:
+                check(texts["plot"] == [0, 0, width, height], f"the whole window: {texts['plot']}")
+                click(browser, "plot-whole")
+                check(browser.evaluate("document.getElementById('plot').getBoundingClientRect()"
+                                       ".left") > width / 2, "the plot not back beside the screen")
+        # In a screenshot at 1366 x 768: the middle pixel of the points of objects 15, 26 and
+        # 36 (apart from the others and from the prototypes) in their classes' colours.
+        set_window(browser, 1366, 768)
+        wait_until(browser, PICTURE_FITS, "the plot laid out for 1366 x 768")
+        shot = browser.call("Page.captureScreenshot", format="png")
+        _, _, pixels = png_pixels.decode(base64.b64decode(shot["data"]))
+        for obj, cls in [(15, 1), (26, 2), (36, 3)]:
+            x, y = browser.evaluate(f"""(() => {{ const r = document.querySelector(
+                '#plot-picture [data-object="{obj}"]').getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
+            got = pixels[int(y)][int(x)]
+            want = tuple(int(CLASS_COLOURS[cls - 1][k:k + 2], 16) for k in (1, 3, 5))
+            check(all(abs(a - b) <= 2 for a, b in zip(got, want)),
+                  f"object {obj}'s point at ({int(x)}, {int(y)}) shows {got}, not {want}")
+            print(f"browser test: the plot in a screenshot: object {obj} at ({int(x)}, {int(y)})"
+                  f" {got}, class {cls}")
+        colours = [s[2] for s in shapes.values()] + ["#d9d9d9"]
+        for vision, matrix in COLOUR_VISIONS.items():
+            for i, a in enumerate(colours):
+                for b in colours[i + 1:]:
+                    d = math.dist(cvd_lab(a, matrix), cvd_lab(b, matrix))
+                    check(d >= MIN_COLOUR_DIFFERENCE, f"{vision}: {a} and {b} only {d:.1f} apart")
+    finally:
+        desktop(browser)
+
+
+def threshold_opens(browser, url, screens, what):
+    wait_for_menu_with_task(browser, screens, url, what)
+    choose_algorithm(browser, screens, 0)
+    paused_screens(browser, screens, screens["threshold_5x2"], f"the threshold after {what}")
+    wait_for_rows(browser, screens["menu"], f"the main menu after {what}")
+
+
+def links_open_a_task(browser, url, screens, page_folder):
+    """Each form of link opens at the main menu with the task loaded, the threshold
+    algorithm then runs on it as on the example; a made link carries the task after # and
+    opens it again; each bad link says what is wrong in one line, and the page starts."""
+    placed = os.path.join(page_folder, "ct-link-task.txt")
+    shutil.copy(os.path.join(EXAMPLES_DIR, "objects-5x2.txt"), placed)
+    try:
+        for link in ["?example=objects-5x2&objects=5&features=2",
+                     "?example=objects-5x2.txt&features=2&objects=5",
+                     "?data=ct-link-task.txt&objects=5&features=2"]:
+            threshold_opens(browser, url + link, screens, link)
+        check(browser.evaluate("document.getElementById('link-out').hidden"), "a link shown")
+        click(browser, "make-link")
+        made = browser.evaluate("document.getElementById('link-out').value")
+        check(made.startswith(url) and "#" in made and "file=" in made, f"the made link {made}")
+        browser.call("Page.navigate", url="about:blank")
+        threshold_opens(browser, made, screens, "the made link")
+        # A made link of a 50 x 25 task fits in an address that browsers take.
+        big = "\n".join(" ".join(f"{i * 0.37 + j * 1.013:.3f}" for j in range(25))
+                        for i in range(50))
+        address = url + "#" + urllib.parse.urlencode({"objects": 50, "features": 25,
+                                                      "file": big, "name": "big.txt"})
+        wait_for_menu_with_task(browser, screens, address, "a 50 x 25 task in a link")
+        check(len(address) < 32000, f"a 50 x 25 link of {len(address)} characters")
+    finally:
+        os.remove(placed)
+    bad = [("?example=nothing&objects=5&features=2",
+            "Ссылка не открыта: примера «nothing» нет; есть iris-45x4.txt, objects-5x2.txt,"
+            " threshold-4x2.txt"),
+           ("?data=missing.txt&objects=5&features=2",
+            "Ссылка не открыта: файл «missing.txt» не получен (404 File not found)"),
+           ("?data=http://example.org/task.txt&objects=5&features=2",
+            "Ссылка не открыта: файл «http://example.org/task.txt» не с этого сайта"),
+           ("?example=objects-5x2&objects=51&features=2",
+            "Ссылка не открыта: objects=51, а можно от 2 до 50"),
+           ("?example=objects-5x2&objects=5&features=1",
+            "Ссылка не открыта: features=1, а можно от 2 до 25"),
+           ("?example=objects-5x2&objects=6&features=2",
+            "Ссылка не открыта: в файле «examples/objects-5x2.txt» 10 чисел, а задаче 6 × 2"
+            " нужно 12"),
+           ("?example=objects-5x2&objects=five&features=2",
+            "Ссылка не открыта: objects=«five» — не число"),
+           ("?example=objects-5x2", "Ссылка не открыта: нужны objects= и features="),
+           ("#objects=2&features=2&file=1+2+x+4",
+            "Ссылка не открыта: в файле «task-2x2.txt» значение «x» — не число"),
+           ("?lang=en&example=nothing&objects=5&features=2",
+            'The link was not opened: there is no example "nothing"; there are iris-45x4.txt,'
+            ' objects-5x2.txt, threshold-4x2.txt')]
+    for link, line in bad:
+        browser.call("Page.navigate", url="about:blank")
+        browser.call("Page.navigate", url=url + link)
+        title = screens["en"]["title"] if "lang=en" in link else screens["title"]
+        wait_for_rows(browser, title, f"the title after {link}")
+        wait_until(browser, "document.getElementById('file-name').textContent !== ''", link)
+        shown = browser.evaluate("document.getElementById('file-name').textContent")
+        check(shown == line, f"{link}: the line {shown!r}, not {line!r}")
+        time.sleep(0.3)
+        check(browser.evaluate(ROWS) == title, f"{link}: the title did not stay")
+
+
 def page_weight(folder):
     """The bytes of every file of the page, each compressed with gzip as a server sends it."""
     return sum(gzipped(os.path.join(folder, name))[1] for name in os.listdir(folder))
@@ -1641,6 +2064,14 @@ def main(page_folder, expected_screens, single_file):
              ("K-means on the 5 x 2 example", kmeans_on_the_example),
              ("Spectrum and the quality screen on the 5 x 2 example", spectrum_then_quality),
              ("the plot beside the screen", plot_beside_the_screen),
+             ("K-means on iris: the plot at every pause, the earlier screens, a second run",
+              kmeans_on_iris_pass_by_pass),
+             ("K-means on iris saved as the report writes it, and printed",
+              lambda browser, url, screens: saved_and_printed(browser, url, screens,
+                                                              expected_screens)),
+             ("the plot readable at every size and colour vision", readable_plot),
+             ("links open a task", lambda browser, url, screens: links_open_a_task(
+                 browser, url, screens, page_folder)),
              ("exit with Y, then the restart", exit_with_yes_then_restart),
              ("a decimal comma through the file button", decimal_comma_through_the_button),
              ("a long read lets the page paint", a_long_read_lets_the_page_paint),
