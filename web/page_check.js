@@ -77,7 +77,9 @@ globalThis.Module = {
   print: () => {},
   printErr: (text) => console.error(`page check: the program wrote: ${text}`),
   onAbort: (what) => fail(`aborted: ${what}`),
-  ctPage: {
+  // The page's side: what the check reads (the screens drawn, the keys asked for) and, for
+  // whatever else the program tells the page (waits, plots, events), nothing at all.
+  ctPage: new Proxy({
     present(cells) {
       ++presented;
       rows = [];
@@ -89,15 +91,8 @@ globalThis.Module = {
     },
     nextKey: () => new Promise((resolve) => setImmediate(() => resolve(next()))),
     takeKey: () => kNoKey,
-    keyRead() {},
-    awaits() {},
-    sound() {},
-    noSound() {},
     end: (status, message) => fail(`ended with ${status}: ${message}`),
-    showPicture() {},
-    hidePicture() {},
-    drawPicture() {},
-  },
+  }, { get: (known, name) => (name in known ? known[name] : () => {}) }),
 };
 process.on('uncaughtException', (error) => fail(`failed: ${error.stack || error}`));
 process.on('unhandledRejection', (error) => fail(`failed: ${error && error.stack || error}`));
