@@ -6,8 +6,17 @@
 
 namespace ct {
 
+namespace {
+
+constexpr std::size_t kPagesReserved = 16;
+
+}  // namespace
+
 void PageWriter::Pause() {
   const PromptPlace prompt = WritePausePrompt(*this);
+  // Room for the pages most runs make, found once: a page holds a whole screen, and the
+  // list moves all of them whenever it grows.
+  if (pages_.empty()) pages_.reserve(kPagesReserved);
   pages_.push_back(Page{*this, prompt, shows_});
   ShowCursor();
 }
