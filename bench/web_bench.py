@@ -7,15 +7,22 @@ style of ct_bench's, each figure beside its target:
   compresses sends it, summed and listed per file; and the self-contained file the same way;
 - the time from navigation to the painted title screen, over fresh loads;
 - the time from a key event to the painted screen it leads to, over keys that sound no tone
-  and wait for nothing.
+  and wait for nothing, each pressed at a random moment of the frames (a random wait of up to
+  two frames after the screen before it was painted), as a student's keys come;
+- the renderer's CPU time over 10 s of the page idle at a prompt, its cursor blinking
+  (DevTools' Performance.getMetrics ProcessTime: the renderer process's own CPU time);
+- the script's heap over 10,000 keys: after 2,000 and after 10,000, each after a collection,
+  so that a record kept of every key would show as growth.
 Exits 0 only when every target is met.
 
 Arguments: the page folder (build-web/page) and the self-contained file
 (build-web/cluster-tutor.html).
 """
 import os
+import random
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from devtools import (ROWS, Browser, StaticServer, gzipped, wait_for_row_with,  # noqa: E402
@@ -24,13 +31,20 @@ from devtools import (ROWS, Browser, StaticServer, gzipped, wait_for_row_with,  
 LOADS = 21
 PAGE_LIMIT_BYTES = 150_000  # 150 kB
 TITLE_LIMIT_MS = 500
-KEY_LIMIT_MS = 16
+KEY_LIMIT_MS = 5
+FRAME_S = 1 / 60
+IDLE_SECONDS = 10
+IDLE_LIMIT_PERCENT = 1  # of one core
+HEAP_KEYS = 10_000
+HEAP_FIRST_KEYS = 2_000
+HEAP_GROWTH_LIMIT_BYTES = 200_000  # a record of every key would grow by some 1.5 MB here
 
-# Every drawing so far painted, and no tone sounding: the page waits for the next key.
+# Every drawing so far painted (the entries come in order), and no tone sounding: the page
+# waits for the next key.
 SETTLED = """(() => {
   const page = window.ctPage;
-  if (!page || page.presented === 0 || (page.painted ?? []).length !== page.presented) return false;
-  if (page.painted.includes(undefined)) return false;
+  if (!page || page.presented === 0) return false;
+  if ((page.painted ?? []).at(-1)?.drawing !== page.presented - 1) return false;
   const tone = page.tones[page.tones.length - 1];
   return tone === undefined || tone.end !== null;
 })()"""
@@ -43,11 +57,14 @@ FETCHED = """Object.fromEntries(performance.getEntriesByType('navigation')
 
 
 class Keys:
-    """Keys pressed on the page one at a time, each once the screen before it is painted."""
+    """Keys pressed on the page one at a time, each once the screen before it is painted;
+    a timed key after a random wait of up to two frames more, so that keys meet the frames
+    at every phase, not just after a paint."""
 
     def __init__(self, browser):
         self.browser = browser
         self.timed = {}  # kind of key: ms from each key's event to its painted screen
+        self.random = random.Random(24)
 
     def press(self, key, text=None, code=None, key_code=0):
         wait_until(self.browser, SETTLED, f"the screen before {key!r} painted")
@@ -66,8 +83,10 @@ class Keys:
         wait_until(self.browser, SETTLED, f"the screen before {key!r} painted")
         drawing, tones = self.browser.evaluate(
             "[window.ctPage.presented, window.ctPage.tones.length]")
+        time.sleep(self.random.uniform(0, 2 * FRAME_S))
         self.browser.key(key, text=text, code=code, key_code=key_code)
-        entry = wait_until(self.browser, f"window.ctPage.painted[{drawing}]",
+        entry = wait_until(self.browser,
+                           f"window.ctPage.painted.findLast(e => e.drawing === {drawing})",
                            f"the screen after {key!r} painted")
         if self.browser.evaluate("window.ctPage.tones.length") != tones:
             raise RuntimeError(f"{key!r} ({kind}) sounded a tone: it cannot be timed as a key")
@@ -148,6 +167,61 @@ def time_keys(browser, url):
     return keys.timed
 
 
+def at_count_prompt(browser, url):
+    """A fresh page at the new task's count of objects, where the cursor blinks."""
+    keys = Keys(browser)
+    browser.call("Page.navigate", url=url)
+    wait_for_row_with(browser, 8, "АЛГОРИТМЫ КЛАССИФИКАЦИИ")
+    keys.typed(" ")
+    wait_for_row_with(browser, 2, "Новая задача")
+    keys.enter()
+    wait_for_row_with(browser, 6, "объектов")
+    wait_until(browser, SETTLED, "the count prompt painted")
+    return keys
+
+
+def metrics(browser):
+    return {m["name"]: m["value"] for m in browser.call("Performance.getMetrics")["metrics"]}
+
+
+def idle_cpu(browser, url):
+    """The renderer's CPU time over IDLE_SECONDS at the count prompt, in % of one core."""
+    browser.call("Performance.enable")
+    at_count_prompt(browser, url)
+    time.sleep(1)  # what the drawing set going has settled
+    before, start = metrics(browser)["ProcessTime"], time.monotonic()
+    time.sleep(IDLE_SECONDS)
+    after, end = metrics(browser)["ProcessTime"], time.monotonic()
+    if not browser.evaluate("window.ctPage.waiting"):
+        raise RuntimeError("the page was not waiting for a key while it was idle")
+    return (after - before) / (end - start) * 100
+
+
+def heap_over_keys(browser, url):
+    """The script's heap (after a collection) once HEAP_FIRST_KEYS and once HEAP_KEYS keys
+    have been read at the count prompt: a digit and Backspace in turn, each a drawing."""
+    browser.call("Performance.enable")
+    keys = at_count_prompt(browser, url)
+    first = browser.evaluate("window.ctPage.presented")
+    heaps = []
+    pressed = 0
+    for upto in (HEAP_FIRST_KEYS, HEAP_KEYS):
+        while pressed < upto:
+            browser.key("1", text="1", code="Digit1")
+            browser.key("Backspace", code="Backspace", key_code=8)
+            pressed += 2
+        # Each key changes the field, and the page draws each change.
+        wait_until(browser, f"window.ctPage.presented >= {first + pressed}", f"{pressed} keys read")
+        wait_until(browser, SETTLED, f"the screen after {pressed} keys painted")
+        browser.call("HeapProfiler.collectGarbage")
+        heaps.append(metrics(browser)["JSHeapUsedSize"])
+    rows = browser.evaluate(ROWS)
+    if "объектов" not in rows[5]:
+        raise RuntimeError("the count prompt is gone after the keys:\n" + "\n".join(rows))
+    del keys
+    return heaps
+
+
 def time_loads(browser, url, files):
     """Fresh loads of the page: each a new navigation from about:blank, with the browser's
     caches off, so that every load fetches every file and compiles the WebAssembly again.
@@ -217,6 +291,8 @@ def main(page_folder, single_file):
             drawn, painted = time_loads(browser, url,
                                         [name for name in files if not name.endswith(".txt")])
             keys = time_keys(browser, url)
+            idle = idle_cpu(browser, url)
+            heaps = heap_over_keys(browser, url)
         finally:
             browser.close()
     every_key = [ms for values in keys.values() for ms in values]
@@ -234,12 +310,18 @@ def main(page_folder, single_file):
     lines.append(ms_row("key event to the painted screen", every_key, KEY_LIMIT_MS))
     for kind, values in keys.items():
         lines.append(ms_row(f"  {kind}", values))
+    lines.append(row(f"idle at a prompt, renderer CPU over {IDLE_SECONDS} s", f"{idle:.2f} %", "",
+                     f"{IDLE_LIMIT_PERCENT} % of a core", idle / IDLE_LIMIT_PERCENT, 1))
+    growth = heaps[1] - heaps[0]
+    lines.append(row(f"script heap, keys {HEAP_FIRST_KEYS:,} to {HEAP_KEYS:,}, growth",
+                     f"{growth / 1000:.1f} kB", f"{heaps[0] / 1e6:.2f} - {heaps[1] / 1e6:.2f} MB",
+                     f"{HEAP_GROWTH_LIMIT_BYTES / 1000:.0f} kB", growth / HEAP_GROWTH_LIMIT_BYTES, 1))
 
     print(f"cluster-tutor web page: {version}, headless, from a static server on 127.0.0.1")
     print(f"times: median and min - max of {LOADS} fresh loads with the browser's caches off"
           f" (each fetches every file and compiles the WebAssembly again), {len(every_key)} keys"
-          " that sound no tone; the menus' arrows, which sound a tone and wait its 100 ms,"
-          " are not timed")
+          " that sound no tone, each at a random moment of the frames; the menus' arrows,"
+          " which sound a tone and wait its 100 ms, are not timed")
     print(ROW_FORMAT % ("figure", "median", "min - max", "beside", "ratio", "target", "met"))
     for line, _ in lines:
         print(line)
