@@ -111,13 +111,7 @@ def time_keys(browser, url):
     prompt, Down and Up in the table editor, the characters of a file name, Enter at the
     pauses of maximin. The arrows of the menus on the way sound their tone and wait its
     100 ms before the screen changes: they are pressed, not timed."""
-    keys = Keys(browser)
-    browser.call("Page.navigate", url=url)
-    wait_for_row_with(browser, 8, "АЛГОРИТМЫ КЛАССИФИКАЦИИ")
-    keys.typed(" ")
-    wait_for_row_with(browser, 2, "Новая задача")
-    keys.enter()
-    wait_for_row_with(browser, 6, "объектов")
+    keys = at_count_prompt(browser, url)
     for _ in range(2):
         for digit in "1234567890":  # the field holds ten digits
             keys.timed_press("a digit or Backspace at a count prompt", digit, text=digit, code="")
@@ -201,7 +195,7 @@ def heap_over_keys(browser, url):
     """The script's heap (after a collection) once HEAP_FIRST_KEYS and once HEAP_KEYS keys
     have been read at the count prompt: a digit and Backspace in turn, each a drawing."""
     browser.call("Performance.enable")
-    keys = at_count_prompt(browser, url)
+    at_count_prompt(browser, url)
     first = browser.evaluate("window.ctPage.presented")
     heaps = []
     pressed = 0
@@ -218,7 +212,6 @@ def heap_over_keys(browser, url):
     rows = browser.evaluate(ROWS)
     if "объектов" not in rows[5]:
         raise RuntimeError("the count prompt is gone after the keys:\n" + "\n".join(rows))
-    del keys
     return heaps
 
 
