@@ -8,7 +8,7 @@ namespace ct {
 
 namespace {
 
-constexpr std::size_t kPagesReserved = 16;
+constexpr std::size_t kPagesReserved = 32;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void PageWriter::Pause() {
   // Room for the pages most runs make, found once: a page holds a whole screen, and the
   // list moves all of them whenever it grows.
   if (pages_.empty()) pages_.reserve(kPagesReserved);
-  pages_.push_back(Page{*this, prompt, shows_});
+  pages_.emplace_back(*this, prompt, shows_);
   ShowCursor();
 }
 

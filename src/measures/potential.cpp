@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -134,6 +135,19 @@ template <int kLanes>
 // in WebAssembly). Neither asks for FMA, so no multiply is fused into an add and every
 // build gives the same bits.
 #if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor has AVX2 and the system keeps its registers, asked once, when the
+// first pair distances are wanted: the compiler's own test of the processor would ask at
+// every program's start, and in a virtual machine each question costs a trip to its host.
+bool HasAvx2() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
+    return false;
+  unsigned saved = 0, high = 0;
+  __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+  if ((saved & 6) != 6) return false;  // the SSE and AVX registers saved on a switch
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
+}
+
 [[gnu::target("avx2")]] void PairDistancesWide(const FeatureTable& table, int N, int M,
                                                Real (*d)[kMaxObjects]) {
   PairSums<4>(table, N, M, d);
@@ -142,7 +156,7 @@ template <int kLanes>
 
 void PairDistancesOf(const FeatureTable& table, int N, int M, Real (*d)[kMaxObjects]) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  static const bool wide = __builtin_cpu_supports("avx2");
+  static const bool wide = HasAvx2();
   if (wide) return PairDistancesWide(table, N, M, d);
 #endif
   PairSums<2>(table, N, M, d);

@@ -22,6 +22,14 @@ std::vector<Screen> TranscriptScreens(const std::vector<Page>& pages) {
 
 namespace {
 
+// `ch` in UTF-8 at `out` (room for four bytes), as AppendUtf8 writes it; the bytes written.
+std::size_t EncodeUtf8To(char* out, char32_t ch) {
+  std::string encoded;
+  AppendUtf8(encoded, ch);
+  encoded.copy(out, encoded.size());
+  return encoded.size();
+}
+
 // The rows of `screen` as the text writes them, each ended by a line feed, appended to
 // `text`: the cells of `blank` (a prompt's) written as blanks, trailing blanks and trailing
 // empty rows left out.
@@ -32,15 +40,15 @@ void AppendRows(std::string& text, const Screen& screen, const PromptPlace& blan
     char bytes[4 * Screen::kWidth];
     std::size_t length = 0;
     const std::span<const Cell, Screen::kWidth> cells = screen.RowCells(row);
+    const int blank_from = row == blank.row ? blank.col : Screen::kWidth + 1;
+    const int blank_to = row == blank.row ? blank.col + blank.length : Screen::kWidth + 1;
     for (int col = 1; col <= Screen::kWidth; ++col) {
-      const bool blanked = row == blank.row && col >= blank.col && col < blank.col + blank.length;
-      const char32_t ch = blanked ? U' ' : cells[static_cast<std::size_t>(col - 1)].ch;
+      const char32_t ch =
+          col >= blank_from && col < blank_to ? U' ' : cells[static_cast<std::size_t>(col - 1)].ch;
       if (ch < 0x80) {
         bytes[length++] = static_cast<char>(ch);
       } else {
-        std::string encoded;
-        AppendUtf8(encoded, ch);
-        for (char byte : encoded) bytes[length++] = byte;
+        length += EncodeUtf8To(bytes + length, ch);
       }
     }
     while (length > 0 && bytes[length - 1] == ' ') --length;
