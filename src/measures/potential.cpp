@@ -56,9 +56,9 @@ std::size_t CheckObject(int a, int N) {
   return static_cast<std::size_t>(a - 1);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
 // kLanes sums in one value: each lane is added to on its own, in the order written, as a
-// plain Real would be. The compilers keep a value in one SIMD register where the processor
-// has them that wide, and in smaller pieces where not.
+// plain Real would be; the compiler keeps a value in one SIMD register of that width.
 template <int kLanes>
 struct LanesOf;
 template <>
@@ -72,29 +72,25 @@ struct LanesOf<4> {
 template <int kLanes>
 using Lanes = typename LanesOf<kLanes>::type;
 
-// d[a][b] = the root of the sum over the features of (x[a][k] - x[b][k])^2 for every pair
-// a < b (0-based), each sum in feature order: exactly the distance ObjectDistance takes (a
-// root is correctly rounded, one lane or several at a time). Sixteen sums side by side, in
-// values of kLanes, keep the adders busy while each waits for its own last addition. The table is
-// laid out by feature, feature k of every object side by side, and padded with zeros, so that the
-// last block of a row is a whole one too; its sums past the last object are not kept.
-// The root of each lane: two at a time on x86-64 (SSE2 has them, every such processor has
-// SSE2), one at a time elsewhere.
+// The root of each lane, two at a time (SSE2, which every processor of x86-64 has); a root
+// is correctly rounded however many are taken at once.
 template <int kLanes>
 [[gnu::always_inline]] inline void Roots(Lanes<kLanes>& value) {
   Real* lanes = reinterpret_cast<Real*>(&value);
-#if defined(__x86_64__) && defined(__GNUC__)
   for (int lane = 0; lane < kLanes; lane += 2) {
     __m128d two;
     std::memcpy(&two, lanes + lane, sizeof two);
     two = _mm_sqrt_pd(two);
     std::memcpy(lanes + lane, &two, sizeof two);
   }
-#else
-  for (int lane = 0; lane < kLanes; ++lane) lanes[lane] = std::sqrt(lanes[lane]);
-#endif
 }
 
+// d[a][b] = the root of the sum over the features of (x[a][k] - x[b][k])^2 for every pair
+// a < b (0-based), each sum in feature order: exactly the distance ObjectDistance takes.
+// Sixteen sums side by side, in values of kLanes, keep the adders busy while each waits for
+// its own last addition. The table is laid out by feature, feature k of every object side
+// by side, and padded with zeros, so that the last block of a row is a whole one too; its
+// sums past the last object are not kept.
 template <int kLanes>
 [[gnu::always_inline]] inline void PairSums(const FeatureTable& table, int N, int M,
                                             Real (*d)[kMaxObjects]) {
@@ -131,10 +127,6 @@ template <int kLanes>
   }
 }
 
-// Processors of x86-64 with AVX2 take four lanes at once, the others two (SSE2, and SIMD128
-// in WebAssembly). Neither asks for FMA, so no multiply is fused into an add and every
-// build gives the same bits.
-#if defined(__x86_64__) && defined(__GNUC__)
 // Whether the processor has AVX2 and the system keeps its registers, asked once, when the
 // first pair distances are wanted: the compiler's own test of the processor would ask at
 // every program's start, and in a virtual machine each question costs a trip to its host.
@@ -148,18 +140,28 @@ bool HasAvx2() {
   return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
 }
 
+// Processors with AVX2 take four lanes at once, the others two. Neither build asks for FMA,
+// so no multiply is fused into an add, and both give the same bits.
 [[gnu::target("avx2")]] void PairDistancesWide(const FeatureTable& table, int N, int M,
                                                Real (*d)[kMaxObjects]) {
   PairSums<4>(table, N, M, d);
 }
 #endif
 
+// d[a][b], a < b (0-based), the distance of objects a + 1 and b + 1.
 void PairDistancesOf(const FeatureTable& table, int N, int M, Real (*d)[kMaxObjects]) {
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool wide = HasAvx2();
   if (wide) return PairDistancesWide(table, N, M, d);
-#endif
   PairSums<2>(table, N, M, d);
+#else
+  // Elsewhere (the page's WebAssembly, built without SIMD) one pair at a time: the blocks
+  // would only make the code larger there.
+  for (int a = 0; a < N; ++a) {
+    d[a][a] = 0;
+    for (int b = a + 1; b < N; ++b) d[a][b] = ObjectDistance(table, M, a + 1, b + 1);
+  }
+#endif
 }
 
 PairDistances::PairDistances(const FeatureTable& table, int N, int M) : n_(N) {
