@@ -10,7 +10,9 @@ style of ct_bench's, each figure beside its target:
   and wait for nothing, each pressed at a random moment of the frames (a random wait of up to
   two frames after the screen before it was painted), as a student's keys come;
 - the renderer's CPU time over 10 s of the page idle at a prompt, its cursor blinking
-  (DevTools' Performance.getMetrics ProcessTime: the renderer process's own CPU time);
+  (DevTools' Performance.getMetrics ProcessTime: the renderer process's own CPU time), in
+  three windows of 10 s one after the other, so that a build elsewhere on the machine that
+  meets one window shows as its spread rather than as the figure;
 - the script's heap over 10,000 keys: after 2,000 and after 10,000, each after a collection,
   so that a record kept of every key would show as growth.
 Exits 0 only when every target is met.
@@ -34,6 +36,7 @@ TITLE_LIMIT_MS = 500
 KEY_LIMIT_MS = 5
 FRAME_S = 1 / 60
 IDLE_SECONDS = 10
+IDLE_WINDOWS = 3  # of IDLE_SECONDS each, one after the other: the median is held to the limit
 IDLE_LIMIT_PERCENT = 1  # of one core
 HEAP_KEYS = 10_000
 HEAP_FIRST_KEYS = 2_000
@@ -179,16 +182,21 @@ def metrics(browser):
 
 
 def idle_cpu(browser, url):
-    """The renderer's CPU time over IDLE_SECONDS at the count prompt, in % of one core."""
+    """The renderer's CPU time in each of IDLE_WINDOWS windows of IDLE_SECONDS at the count
+    prompt, in % of one core."""
     browser.call("Performance.enable")
     at_count_prompt(browser, url)
     time.sleep(1)  # what the drawing set going has settled
+    shares = []
     before, start = metrics(browser)["ProcessTime"], time.monotonic()
-    time.sleep(IDLE_SECONDS)
-    after, end = metrics(browser)["ProcessTime"], time.monotonic()
+    for _ in range(IDLE_WINDOWS):
+        time.sleep(IDLE_SECONDS)
+        after, end = metrics(browser)["ProcessTime"], time.monotonic()
+        shares.append((after - before) / (end - start) * 100)
+        before, start = after, end
     if not browser.evaluate("window.ctPage.waiting"):
         raise RuntimeError("the page was not waiting for a key while it was idle")
-    return (after - before) / (end - start) * 100
+    return shares
 
 
 def heap_over_keys(browser, url):
@@ -303,8 +311,10 @@ def main(page_folder, single_file):
     lines.append(ms_row("key event to the painted screen", every_key, KEY_LIMIT_MS))
     for kind, values in keys.items():
         lines.append(ms_row(f"  {kind}", values))
-    lines.append(row(f"idle at a prompt, renderer CPU over {IDLE_SECONDS} s", f"{idle:.2f} %", "",
-                     f"{IDLE_LIMIT_PERCENT} % of a core", idle / IDLE_LIMIT_PERCENT, 1))
+    idle_median = statistics.median(idle)
+    lines.append(row(f"idle at a prompt, renderer CPU over {IDLE_SECONDS} s",
+                     f"{idle_median:.2f} %", f"{min(idle):.2f} - {max(idle):.2f}",
+                     f"{IDLE_LIMIT_PERCENT} % of a core", idle_median / IDLE_LIMIT_PERCENT, 1))
     growth = heaps[1] - heaps[0]
     lines.append(row(f"script heap, keys {HEAP_FIRST_KEYS:,} to {HEAP_KEYS:,}, growth",
                      f"{growth / 1000:.1f} kB", f"{heaps[0] / 1e6:.2f} - {heaps[1] / 1e6:.2f} MB",
