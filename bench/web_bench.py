@@ -9,10 +9,11 @@ style of ct_bench's, each figure beside its target:
 - the time from a key event to the painted screen it leads to, over keys that sound no tone
   and wait for nothing, each pressed at a random moment of the frames (a random wait of up to
   two frames after the screen before it was painted), as a student's keys come;
-- the renderer's CPU time over 10 s of the page idle at a prompt, its cursor blinking
-  (DevTools' Performance.getMetrics ProcessTime: the renderer process's own CPU time), in
-  three windows of 10 s one after the other, so that a build elsewhere on the machine that
-  meets one window shows as its spread rather than as the figure;
+- the renderers' CPU time over 10 s of the page idle at a prompt, its cursor blinking, read
+  from /proc (user and system time of this browser's renderer processes), with no DevTools
+  domain enabled that would add work of its own to every task, in five windows of 10 s one
+  after the other, so that a build elsewhere on the machine that meets one window shows as
+  its spread rather than as the figure;
 - the script's heap over 10,000 keys: after 2,000 and after 10,000, each after a collection,
   so that a record kept of every key would show as growth.
 Exits 0 only when every target is met.
@@ -36,7 +37,7 @@ TITLE_LIMIT_MS = 500
 KEY_LIMIT_MS = 5
 FRAME_S = 1 / 60
 IDLE_SECONDS = 10
-IDLE_WINDOWS = 3  # of IDLE_SECONDS each, one after the other: the median is held to the limit
+IDLE_WINDOWS = 5  # of IDLE_SECONDS each, one after the other: the median is held to the limit
 IDLE_LIMIT_PERCENT = 1  # of one core
 HEAP_KEYS = 10_000
 HEAP_FIRST_KEYS = 2_000
@@ -181,17 +182,43 @@ def metrics(browser):
     return {m["name"]: m["value"] for m in browser.call("Performance.getMetrics")["metrics"]}
 
 
+def renderer_seconds(browser_pid):
+    """The user and system time, in seconds, of the renderer processes that descend from the
+    browser process `browser_pid` (another browser on the machine counts for nothing)."""
+    parents, renderers = {}, []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                command = cmdline.read()
+        except OSError:
+            continue
+        parents[int(entry)] = (int(fields[1]), int(fields[11]) + int(fields[12]))
+        if b"--type=renderer" in command:
+            renderers.append(int(entry))
+    ticks = 0
+    for pid in renderers:
+        ancestor = parents[pid][0]
+        while ancestor in parents and ancestor != browser_pid:
+            ancestor = parents[ancestor][0]
+        if ancestor == browser_pid:
+            ticks += parents[pid][1]
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
 def idle_cpu(browser, url):
-    """The renderer's CPU time in each of IDLE_WINDOWS windows of IDLE_SECONDS at the count
+    """The renderers' CPU time in each of IDLE_WINDOWS windows of IDLE_SECONDS at the count
     prompt, in % of one core."""
-    browser.call("Performance.enable")
     at_count_prompt(browser, url)
     time.sleep(1)  # what the drawing set going has settled
     shares = []
-    before, start = metrics(browser)["ProcessTime"], time.monotonic()
+    before, start = renderer_seconds(browser.process.pid), time.monotonic()
     for _ in range(IDLE_WINDOWS):
         time.sleep(IDLE_SECONDS)
-        after, end = metrics(browser)["ProcessTime"], time.monotonic()
+        after, end = renderer_seconds(browser.process.pid), time.monotonic()
         shares.append((after - before) / (end - start) * 100)
         before, start = after, end
     if not browser.evaluate("window.ctPage.waiting"):
@@ -249,6 +276,7 @@ def time_loads(browser, url, files):
         drawn.append(browser.evaluate("window.ctPage.firstDrawn"))
         painted.append(entry["at"])
     browser.call("Network.setCacheDisabled", cacheDisabled=False)
+    browser.call("Network.disable")
     return drawn, painted
 
 
@@ -312,7 +340,7 @@ def main(page_folder, single_file):
     for kind, values in keys.items():
         lines.append(ms_row(f"  {kind}", values))
     idle_median = statistics.median(idle)
-    lines.append(row(f"idle at a prompt, renderer CPU over {IDLE_SECONDS} s",
+    lines.append(row(f"idle at a prompt, renderers' CPU, {IDLE_SECONDS} s",
                      f"{idle_median:.2f} %", f"{min(idle):.2f} - {max(idle):.2f}",
                      f"{IDLE_LIMIT_PERCENT} % of a core", idle_median / IDLE_LIMIT_PERCENT, 1))
     growth = heaps[1] - heaps[0]
