@@ -210,7 +210,7 @@ void AddTerminalRows(std::vector<Row>& rows) {
   const double true_ms = SpreadOf(iris.true_ms).median;
   for (std::size_t a = 0; a < iris.algorithms.size(); ++a) {
     const std::string name = iris.algorithms[a] == "kmeans" ? "kmeans 1,16,31" : iris.algorithms[a];
-    rows.push_back(MsRow("report program, iris 45 x 4, " + name + ", whole run", iris.ms[a],
+    rows.push_back(MsRow("report program, iris 45x4, " + name, iris.ms[a],
                          Format("%.2f ms /bin/true", true_ms), true_ms, kReportTarget));
   }
   rows.push_back(MsRow("  /bin/true in the same turns", iris.true_ms, "", 0, std::nullopt));
