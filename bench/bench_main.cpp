@@ -23,6 +23,11 @@ constexpr int kTimedRuns = 31;
 // Start-up is held to a ratio of two medians of a few milliseconds each: more runs steady it.
 constexpr int kStartUpRuns = 51;
 constexpr double kMemoryLimitKiB = 8 * 1024;
+// The report program's whole run on the iris example, each algorithm beside /bin/true in
+// turns: a ratio of two medians of about a millisecond, steadied by more turns.
+constexpr int kIrisRuns = 101;
+constexpr double kReportTarget = 2.5;
+constexpr double kPassTarget = 1.5;
 
 struct Row {
   std::string figure;
@@ -84,9 +89,9 @@ void AddNumericRows(std::vector<Row>& rows) {
   const NumericFigure& potentials = n.at("potentials");
   rows.push_back(TimeRow("1,225 potentials, exp(2 ln d) as the figures", potentials,
                          n.at("potentials plain"), "plain 1/(1+Ad^2)", std::nullopt));
-  rows.push_back(TimeRow("Spectrum computation", n.at("spectrum"), potentials, "1,225 K", 2.0));
+  rows.push_back(TimeRow("Spectrum computation", n.at("spectrum"), potentials, "1,225 K", 0.75));
   rows.push_back(
-      TimeRow("quality criterion computation", n.at("quality"), potentials, "1,225 K", 1.5));
+      TimeRow("quality criterion computation", n.at("quality"), potentials, "1,225 K", 0.7));
   for (const char* task : {"/task", "/7 passes"}) {
     for (const auto& [name, title] :
          {std::pair{"threshold", "threshold"}, std::pair{"maximin", "maximin"},
@@ -95,7 +100,8 @@ void AddNumericRows(std::vector<Row>& rows) {
       const std::string what = std::string(task) == "/task" ? "task" : "wide task";
       rows.push_back(TimeRow(
           std::string(title) + ", a pass (" + what + ", " + std::to_string(figure.passes) + ")",
-          figure, n.at(name + std::string(" plain") + task), "plain loop", 2.5, figure.passes));
+          figure, n.at(name + std::string(" plain") + task), "plain loop", kPassTarget,
+          figure.passes));
     }
   }
 }
@@ -126,6 +132,22 @@ std::filesystem::path WriteTaskFile() {
   return file;
 }
 
+// The processor's name, family and model as the kernel gives them (of its first core), for
+// the figures depend on them.
+std::string ProcessorName() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string name = "unknown", family, model;
+  for (std::string line; std::getline(cpuinfo, line) && !line.empty();) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos || colon + 2 > line.size()) continue;
+    const std::string value = line.substr(colon + 2);
+    if (line.rfind("model name", 0) == 0) name = value;
+    if (line.rfind("cpu family", 0) == 0) family = value;
+    if (line.rfind("model\t", 0) == 0) model = value;
+  }
+  return name + " (family " + family + ", model " + model + ")";
+}
+
 // Takes the benchmark command's own option out of the arguments: whether to measure the
 // terminal figures too (--numerics-only leaves them out).
 bool TakeTerminalOption(int argc, char** argv) {
@@ -144,8 +166,8 @@ bool TakeTerminalOption(int argc, char** argv) {
 void AddTerminalRows(std::vector<Row>& rows) {
   const std::filesystem::path task_file = WriteTaskFile();
   const TerminalStrings xterm("xterm-256color");
-  const Programs programs{CT_PROGRAM, CT_REPORT_PROGRAM,  CT_BARE_SCREEN,
-                          CT_PEAK_OF, task_file.string(), &xterm};
+  const Programs programs{CT_PROGRAM,         CT_REPORT_PROGRAM, CT_BARE_SCREEN, CT_PEAK_OF,
+                          task_file.string(), CT_IRIS_TASK,      &xterm};
   std::fprintf(stderr, "terminal bytes ...\n");
   AddByteRow(rows, "bytes, one Right arrow in the main menu", ArrowBytes(programs), "least", 1.6);
   AddByteRow(rows, "bytes, threshold step screen over the menu", ThresholdScreenBytes(programs, 1),
@@ -182,6 +204,17 @@ void AddTerminalRows(std::vector<Row>& rows) {
   rows.push_back({"report program, peak memory (max RSS)", Format("%.0f KiB", report_kib.median),
                   Range(report_kib, "%.0f"), "", 0, std::nullopt});
 
+  std::fprintf(stderr, "report program on the iris example and /bin/true, %d turns ...\n",
+               kIrisRuns);
+  const IrisRuns iris = ReportOnIris(programs, kIrisRuns);
+  const double true_ms = SpreadOf(iris.true_ms).median;
+  for (std::size_t a = 0; a < iris.algorithms.size(); ++a) {
+    const std::string name = iris.algorithms[a] == "kmeans" ? "kmeans 1,16,31" : iris.algorithms[a];
+    rows.push_back(MsRow("report program, iris 45x4, " + name, iris.ms[a],
+                         Format("%.2f ms /bin/true", true_ms), true_ms, kReportTarget));
+  }
+  rows.push_back(MsRow("  /bin/true in the same turns", iris.true_ms, "", 0, std::nullopt));
+
   std::fprintf(stderr, "a whole session ...\n");
   const long peak_kib = SessionPeakKiB(programs);
   rows.push_back({"peak memory of a whole session (VmHWM)", std::to_string(peak_kib) + " KiB", "",
@@ -201,7 +234,8 @@ int Run(int argc, char** argv) {
       " program in turns (start-up), %d runs (the rest)\n",
       kNumericRounds, kStartUpRuns, kTimedRuns);
   Print(rows);
-  std::printf("cores: %u\n", std::thread::hardware_concurrency());
+  std::printf("processor: %s, %u cores\n", ProcessorName().c_str(),
+              std::thread::hardware_concurrency());
   bool all_met = true;
   for (const Row& row : rows) all_met = all_met && row.Met();
   std::printf("%s\n", all_met ? "every target met" : "a target is missed");

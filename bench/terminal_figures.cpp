@@ -351,38 +351,82 @@ KeyTimes KeyLatencies(const Programs& programs, int runs) {
   return times;
 }
 
+namespace {
+
+struct TimedRun {
+  double ms = 0;
+  double kib = 0;
+};
+
+// One run of `program` with `arguments` through peak_of, its standard output thrown away:
+// its time from the fork to the end and its peak resident set.
+TimedRun RunThroughPeakOf(const Programs& programs, const std::string& program,
+                          const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv = {programs.peak_of.c_str(), program.c_str()};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  argv.push_back(nullptr);
+  int figures[2];
+  if (pipe(figures) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(figures[1], STDERR_FILENO);
+    execv(argv[0], const_cast<char* const*>(argv.data()));
+    _exit(127);
+  }
+  close(figures[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t got; (got = read(figures[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(got));
+  close(figures[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(program + " failed: " + text);
+  std::istringstream in(text);
+  TimedRun run;
+  if (!(in >> run.ms >> run.kib))
+    throw std::runtime_error("no figures from " + program + ": " + text);
+  return run;
+}
+
+}  // namespace
+
 ReportRuns ReportProgram(const Programs& programs, int runs) {
   ReportRuns report;
   for (int run = 0; run < runs; ++run) {
-    int figures[2];
-    if (pipe(figures) != 0) throw std::runtime_error("pipe failed");
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      dup2(figures[1], STDERR_FILENO);
-      execl(programs.peak_of.c_str(), programs.peak_of.c_str(), programs.report.c_str(),
-            programs.task_file.c_str(), "--objects", "50", "--features", "25", "--algorithm",
-            "kmeans", "--prototypes", "1,2,3,4,5", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(figures[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t got; (got = read(figures[0], buffer, sizeof buffer)) > 0;)
-      text.append(buffer, static_cast<std::size_t>(got));
-    close(figures[0]);
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      throw std::runtime_error("the report program failed: " + text);
-    std::istringstream in(text);
-    double ms = 0, kib = 0;
-    if (!(in >> ms >> kib)) throw std::runtime_error("no figures from the report run: " + text);
-    report.ms.push_back(ms);
-    report.peak_kib.push_back(kib);
+    const TimedRun timed =
+        RunThroughPeakOf(programs, programs.report,
+                         {programs.task_file, "--objects", "50", "--features", "25", "--algorithm",
+                          "kmeans", "--prototypes", "1,2,3,4,5"});
+    report.ms.push_back(timed.ms);
+    report.peak_kib.push_back(timed.kib);
   }
   return report;
+}
+
+IrisRuns ReportOnIris(const Programs& programs, int runs) {
+  IrisRuns iris;
+  const std::vector<std::pair<std::string, std::vector<std::string>>> algorithms = {
+      {"kmeans", {"--prototypes", "1,16,31"}},
+      {"threshold", {}},
+      {"maximin", {}},
+      {"spectrum", {}}};
+  iris.ms.resize(algorithms.size());
+  for (const auto& [name, extra] : algorithms) iris.algorithms.push_back(name);
+  for (int run = 0; run < runs; ++run) {
+    iris.true_ms.push_back(RunThroughPeakOf(programs, "/bin/true", {}).ms);
+    for (std::size_t a = 0; a < algorithms.size(); ++a) {
+      std::vector<std::string> arguments = {programs.iris_file, "--objects", "45",
+                                            "--features",       "4",         "--algorithm",
+                                            algorithms[a].first};
+      arguments.insert(arguments.end(), algorithms[a].second.begin(), algorithms[a].second.end());
+      iris.ms[a].push_back(RunThroughPeakOf(programs, programs.report, arguments).ms);
+    }
+  }
+  return iris;
 }
 
 long SessionPeakKiB(const Programs& programs) {

@@ -24,6 +24,7 @@ struct Programs {
   std::string bare_screen;                   // paints one screen and waits
   std::string peak_of;                       // runs a program, tells its time and peak memory
   std::string task_file;                     // the 50 x 25 task as a data file, its full name
+  std::string iris_file;                     // the iris example, 45 x 4
   const TerminalStrings* strings = nullptr;  // of xterm-256color
 };
 
@@ -61,6 +62,15 @@ struct ReportRuns {
 // The report program's K-means run of the task as text, from start to end, and its peak
 // resident set.
 ReportRuns ReportProgram(const Programs& programs, int runs);
+
+struct IrisRuns {
+  std::vector<std::string> algorithms;  // kmeans (prototypes 1, 16, 31), threshold, ...
+  std::vector<std::vector<double>> ms;  // the whole run of each, text to /dev/null
+  std::vector<double> true_ms;          // /bin/true, in the same turns
+};
+// The report program's whole run on the iris example with each algorithm, and /bin/true,
+// in turns, `runs` times each.
+IrisRuns ReportOnIris(const Programs& programs, int runs);
 
 // The task loaded, all four algorithms and the quality criterion run on it, the program
 // left through its exit question: the peak resident set (VmHWM), in KiB.

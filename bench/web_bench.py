@@ -7,15 +7,25 @@ style of ct_bench's, each figure beside its target:
   compresses sends it, summed and listed per file; and the self-contained file the same way;
 - the time from navigation to the painted title screen, over fresh loads;
 - the time from a key event to the painted screen it leads to, over keys that sound no tone
-  and wait for nothing.
+  and wait for nothing, each pressed at a random moment of the frames (a random wait of up to
+  two frames after the screen before it was painted), as a student's keys come;
+- the renderers' CPU time over 10 s of the page idle at a prompt, its cursor blinking, read
+  from /proc (user and system time of this browser's renderer processes), with no DevTools
+  domain enabled that would add work of its own to every task, in five windows of 10 s one
+  after the other, so that a build elsewhere on the machine that meets one window shows as
+  its spread rather than as the figure;
+- the script's heap over 10,000 keys: after 2,000 and after 10,000, each after a collection,
+  so that a record kept of every key would show as growth.
 Exits 0 only when every target is met.
 
 Arguments: the page folder (build-web/page) and the self-contained file
 (build-web/cluster-tutor.html).
 """
 import os
+import random
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from devtools import (ROWS, Browser, StaticServer, gzipped, wait_for_row_with,  # noqa: E402
@@ -24,13 +34,21 @@ from devtools import (ROWS, Browser, StaticServer, gzipped, wait_for_row_with,  
 LOADS = 21
 PAGE_LIMIT_BYTES = 150_000  # 150 kB
 TITLE_LIMIT_MS = 500
-KEY_LIMIT_MS = 16
+KEY_LIMIT_MS = 5
+FRAME_S = 1 / 60
+IDLE_SECONDS = 10
+IDLE_WINDOWS = 5  # of IDLE_SECONDS each, one after the other: the median is held to the limit
+IDLE_LIMIT_PERCENT = 1  # of one core
+HEAP_KEYS = 10_000
+HEAP_FIRST_KEYS = 2_000
+HEAP_GROWTH_LIMIT_BYTES = 200_000  # a record of every key would grow by some 1.5 MB here
 
-# Every drawing so far painted, and no tone sounding: the page waits for the next key.
+# Every drawing so far painted (the entries come in order), and no tone sounding: the page
+# waits for the next key.
 SETTLED = """(() => {
   const page = window.ctPage;
-  if (!page || page.presented === 0 || (page.painted ?? []).length !== page.presented) return false;
-  if (page.painted.includes(undefined)) return false;
+  if (!page || page.presented === 0) return false;
+  if ((page.painted ?? []).at(-1)?.drawing !== page.presented - 1) return false;
   const tone = page.tones[page.tones.length - 1];
   return tone === undefined || tone.end !== null;
 })()"""
@@ -43,11 +61,14 @@ FETCHED = """Object.fromEntries(performance.getEntriesByType('navigation')
 
 
 class Keys:
-    """Keys pressed on the page one at a time, each once the screen before it is painted."""
+    """Keys pressed on the page one at a time, each once the screen before it is painted;
+    a timed key after a random wait of up to two frames more, so that keys meet the frames
+    at every phase, not just after a paint."""
 
     def __init__(self, browser):
         self.browser = browser
         self.timed = {}  # kind of key: ms from each key's event to its painted screen
+        self.random = random.Random(24)
 
     def press(self, key, text=None, code=None, key_code=0):
         wait_until(self.browser, SETTLED, f"the screen before {key!r} painted")
@@ -66,8 +87,10 @@ class Keys:
         wait_until(self.browser, SETTLED, f"the screen before {key!r} painted")
         drawing, tones = self.browser.evaluate(
             "[window.ctPage.presented, window.ctPage.tones.length]")
+        time.sleep(self.random.uniform(0, 2 * FRAME_S))
         self.browser.key(key, text=text, code=code, key_code=key_code)
-        entry = wait_until(self.browser, f"window.ctPage.painted[{drawing}]",
+        entry = wait_until(self.browser,
+                           f"window.ctPage.painted.findLast(e => e.drawing === {drawing})",
                            f"the screen after {key!r} painted")
         if self.browser.evaluate("window.ctPage.tones.length") != tones:
             raise RuntimeError(f"{key!r} ({kind}) sounded a tone: it cannot be timed as a key")
@@ -92,13 +115,7 @@ def time_keys(browser, url):
     prompt, Down and Up in the table editor, the characters of a file name, Enter at the
     pauses of maximin. The arrows of the menus on the way sound their tone and wait its
     100 ms before the screen changes: they are pressed, not timed."""
-    keys = Keys(browser)
-    browser.call("Page.navigate", url=url)
-    wait_for_row_with(browser, 8, "АЛГОРИТМЫ КЛАССИФИКАЦИИ")
-    keys.typed(" ")
-    wait_for_row_with(browser, 2, "Новая задача")
-    keys.enter()
-    wait_for_row_with(browser, 6, "объектов")
+    keys = at_count_prompt(browser, url)
     for _ in range(2):
         for digit in "1234567890":  # the field holds ten digits
             keys.timed_press("a digit or Backspace at a count prompt", digit, text=digit, code="")
@@ -148,6 +165,91 @@ def time_keys(browser, url):
     return keys.timed
 
 
+def at_count_prompt(browser, url):
+    """A fresh page at the new task's count of objects, where the cursor blinks."""
+    keys = Keys(browser)
+    browser.call("Page.navigate", url=url)
+    wait_for_row_with(browser, 8, "АЛГОРИТМЫ КЛАССИФИКАЦИИ")
+    keys.typed(" ")
+    wait_for_row_with(browser, 2, "Новая задача")
+    keys.enter()
+    wait_for_row_with(browser, 6, "объектов")
+    wait_until(browser, SETTLED, "the count prompt painted")
+    return keys
+
+
+def metrics(browser):
+    return {m["name"]: m["value"] for m in browser.call("Performance.getMetrics")["metrics"]}
+
+
+def renderer_seconds(browser_pid):
+    """The user and system time, in seconds, of the renderer processes that descend from the
+    browser process `browser_pid` (another browser on the machine counts for nothing)."""
+    parents, renderers = {}, []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                command = cmdline.read()
+        except OSError:
+            continue
+        parents[int(entry)] = (int(fields[1]), int(fields[11]) + int(fields[12]))
+        if b"--type=renderer" in command:
+            renderers.append(int(entry))
+    ticks = 0
+    for pid in renderers:
+        ancestor = parents[pid][0]
+        while ancestor in parents and ancestor != browser_pid:
+            ancestor = parents[ancestor][0]
+        if ancestor == browser_pid:
+            ticks += parents[pid][1]
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def idle_cpu(browser, url):
+    """The renderers' CPU time in each of IDLE_WINDOWS windows of IDLE_SECONDS at the count
+    prompt, in % of one core."""
+    at_count_prompt(browser, url)
+    time.sleep(1)  # what the drawing set going has settled
+    shares = []
+    before, start = renderer_seconds(browser.process.pid), time.monotonic()
+    for _ in range(IDLE_WINDOWS):
+        time.sleep(IDLE_SECONDS)
+        after, end = renderer_seconds(browser.process.pid), time.monotonic()
+        shares.append((after - before) / (end - start) * 100)
+        before, start = after, end
+    if not browser.evaluate("window.ctPage.waiting"):
+        raise RuntimeError("the page was not waiting for a key while it was idle")
+    return shares
+
+
+def heap_over_keys(browser, url):
+    """The script's heap (after a collection) once HEAP_FIRST_KEYS and once HEAP_KEYS keys
+    have been read at the count prompt: a digit and Backspace in turn, each a drawing."""
+    browser.call("Performance.enable")
+    at_count_prompt(browser, url)
+    first = browser.evaluate("window.ctPage.presented")
+    heaps = []
+    pressed = 0
+    for upto in (HEAP_FIRST_KEYS, HEAP_KEYS):
+        while pressed < upto:
+            browser.key("1", text="1", code="Digit1")
+            browser.key("Backspace", code="Backspace", key_code=8)
+            pressed += 2
+        # Each key changes the field, and the page draws each change.
+        wait_until(browser, f"window.ctPage.presented >= {first + pressed}", f"{pressed} keys read")
+        wait_until(browser, SETTLED, f"the screen after {pressed} keys painted")
+        browser.call("HeapProfiler.collectGarbage")
+        heaps.append(metrics(browser)["JSHeapUsedSize"])
+    rows = browser.evaluate(ROWS)
+    if "объектов" not in rows[5]:
+        raise RuntimeError("the count prompt is gone after the keys:\n" + "\n".join(rows))
+    return heaps
+
+
 def time_loads(browser, url, files):
     """Fresh loads of the page: each a new navigation from about:blank, with the browser's
     caches off, so that every load fetches every file and compiles the WebAssembly again.
@@ -174,6 +276,7 @@ def time_loads(browser, url, files):
         drawn.append(browser.evaluate("window.ctPage.firstDrawn"))
         painted.append(entry["at"])
     browser.call("Network.setCacheDisabled", cacheDisabled=False)
+    browser.call("Network.disable")
     return drawn, painted
 
 
@@ -217,6 +320,8 @@ def main(page_folder, single_file):
             drawn, painted = time_loads(browser, url,
                                         [name for name in files if not name.endswith(".txt")])
             keys = time_keys(browser, url)
+            idle = idle_cpu(browser, url)
+            heaps = heap_over_keys(browser, url)
         finally:
             browser.close()
     every_key = [ms for values in keys.values() for ms in values]
@@ -234,12 +339,20 @@ def main(page_folder, single_file):
     lines.append(ms_row("key event to the painted screen", every_key, KEY_LIMIT_MS))
     for kind, values in keys.items():
         lines.append(ms_row(f"  {kind}", values))
+    idle_median = statistics.median(idle)
+    lines.append(row(f"idle at a prompt, renderers' CPU, {IDLE_SECONDS} s",
+                     f"{idle_median:.2f} %", f"{min(idle):.2f} - {max(idle):.2f}",
+                     f"{IDLE_LIMIT_PERCENT} % of a core", idle_median / IDLE_LIMIT_PERCENT, 1))
+    growth = heaps[1] - heaps[0]
+    lines.append(row(f"script heap, keys {HEAP_FIRST_KEYS:,} to {HEAP_KEYS:,}, growth",
+                     f"{growth / 1000:.1f} kB", f"{heaps[0] / 1e6:.2f} - {heaps[1] / 1e6:.2f} MB",
+                     f"{HEAP_GROWTH_LIMIT_BYTES / 1000:.0f} kB", growth / HEAP_GROWTH_LIMIT_BYTES, 1))
 
     print(f"cluster-tutor web page: {version}, headless, from a static server on 127.0.0.1")
     print(f"times: median and min - max of {LOADS} fresh loads with the browser's caches off"
           f" (each fetches every file and compiles the WebAssembly again), {len(every_key)} keys"
-          " that sound no tone; the menus' arrows, which sound a tone and wait its 100 ms,"
-          " are not timed")
+          " that sound no tone, each at a random moment of the frames; the menus' arrows,"
+          " which sound a tone and wait its 100 ms, are not timed")
     print(ROW_FORMAT % ("figure", "median", "min - max", "beside", "ratio", "target", "met"))
     for line, _ in lines:
         print(line)

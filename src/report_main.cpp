@@ -53,9 +53,8 @@ int Run(const std::vector<std::string>& args) {
   const ct::FeatureTable table =
       ct::ReadTaskFile(ct::TextsOf(options.language), options.file, options.N, options.M);
   const ct::ReportRun run = ct::ComputeReport(options, table);
-  const std::string out = options.format == ct::ReportFormat::kJson
-                              ? ct::ReportJson(run)
-                              : ct::TranscriptText(ct::TranscriptScreens(run.pages));
+  const std::string out = options.format == ct::ReportFormat::kJson ? ct::ReportJson(run)
+                                                                    : ct::TranscriptText(run.pages);
   if (!options.plot.empty())
     ct::WriteWholeFile(options.plot, ct::PlotSvg(run, options.axis_x, options.axis_y));
   PrintToStandardOutput(out);

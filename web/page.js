@@ -325,6 +325,15 @@
   // The keys a link types for the student, a step for each wait (links below).
   const script = [];
 
+  // The page's records of its drawings, keys and tones grow with every key; each keeps its
+  // last kKept entries at the least and 2 x kKept at the most, so that a long session's
+  // memory stays bounded while a test still reads the entries of its own few keys in order.
+  const kKept = 1000;
+  const keep = (list, entry) => {
+    list.push(entry);
+    if (list.length >= 2 * kKept) list.splice(0, list.length - kKept);
+  };
+
   const page = {
     presented: 0,  // how many screens were drawn: a test waits for the next one
     firstDrawn: null,  // when the first screen was drawn (ms from the navigation's start)
@@ -350,10 +359,10 @@
       ++page.presented;
       const now = performance.now();
       if (page.firstDrawn === null) page.firstDrawn = now;
-      if (lastKeyAt !== null) page.keyToScreen.push(now - lastKeyAt);
+      if (lastKeyAt !== null) keep(page.keyToScreen, now - lastKeyAt);
       // When this drawing was painted, for the benchmark (bench/web_bench.py): one entry per
-      // drawing in page.painted, its time (ms from the navigation's start) and the ms since
-      // the key that led to it. A requestAnimationFrame callback runs as the frame that shows
+      // drawing in page.painted, in order, its number (from 0), its time (ms from the
+      // navigation's start) and the ms since the key that led to it. A requestAnimationFrame callback runs as the frame that shows
       // the drawing begins, before that frame's style, layout and paint; a task posted from
       // it runs once they are done, so its time is that of the painted screen, not of the
       // changed rows alone. Until the font has come, the browser paints the text invisible.
@@ -362,7 +371,7 @@
       const keyAt = lastKeyAt;
       fontLoaded.then(() => requestAnimationFrame(() => setTimeout(() => {
         const at = performance.now();
-        painted[drawing] = { at, sinceKey: keyAt === null ? null : at - keyAt };
+        keep(painted, { drawing, at, sinceKey: keyAt === null ? null : at - keyAt });
       })));
       lastKeyAt = null;
     },
@@ -380,7 +389,7 @@
     // The codes the program has read, in order, for a test to compare with the terminal's.
     codesRead: [],
     keyRead(code) {
-      page.codesRead.push(code);
+      keep(page.codesRead, code);
     },
     takeKey() {
       return pending.length > 0 ? pending.shift() : kNoKey;
@@ -409,7 +418,7 @@
     sound(hertz) {
       page.noSound();
       const record = { hertz, start: performance.now(), end: null, sounded: audio !== null };
-      page.tones.push(record);
+      keep(page.tones, record);
       if (audio === null) return;
       tone = audio.createOscillator();
       tone.type = 'square';

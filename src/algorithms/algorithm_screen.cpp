@@ -36,7 +36,7 @@ void WriteClassNumbers(Screen& screen, int ClassCount) {
   screen.EndLine();
 }
 
-void WriteDistanceRow(Screen& screen, int object, const std::vector<Real>& distances, int cls,
+void WriteDistanceRow(Screen& screen, int object, std::span<const Real> distances, int cls,
                       std::string_view note) {
   screen.WriteInt(object);
   screen.MoveCursor(kDistanceColumn, screen.CursorRow());
@@ -52,13 +52,12 @@ void WriteDistanceRow(Screen& screen, int object, const std::vector<Real>& dista
   screen.EndLine();
 }
 
-void WriteDistanceTable(PageWriter& screen, int ClassCount,
-                        const OneBased<Assignment, kMaxObjects>& rows, int N) {
+void WriteDistanceTable(PageWriter& screen, const DistanceTable& table) {
   WriteDistanceHeading(screen);
-  WriteClassNumbers(screen, ClassCount);
-  for (int i = 1; i <= N; ++i) {
+  WriteClassNumbers(screen, table.ClassCount);
+  for (int i = 1; i <= table.N; ++i) {
     PageIfFull(screen);
-    WriteDistanceRow(screen, i, rows[i].distances, rows[i].nearest);
+    WriteDistanceRow(screen, i, table.Row(i), table.nearest[i]);
   }
   screen.Pause();
   screen.ClearWindow();
@@ -80,7 +79,7 @@ void WritePrototype(Screen& screen, const FeatureVector& prototype, int M, int l
   screen.Write(")");
 }
 
-void WritePrototypeList(Screen& screen, const PrototypeTable& prototypes, int ClassCount, int M,
+void WritePrototypeList(Screen& screen, const PrototypeRows& prototypes, int ClassCount, int M,
                         int last_width) {
   screen.Write(screen.Texts()[Text::kClassHeading]);
   screen.MoveCursor(kPrototypeColumn, screen.CursorRow());
@@ -100,13 +99,13 @@ void WriteListingHeading(Screen& screen) {
   screen.Write(screen.Texts()[Text::kObjectsHeading]);
 }
 
-void WriteClassMembers(Screen& screen, int cls, const std::vector<int>& members, int wrap_after) {
+void WriteClassMembers(Screen& screen, int cls, std::span<const int> members, int wrap_after) {
   screen.WriteInt(cls);
   screen.MoveCursor(kMemberColumn, screen.CursorRow());
   WriteMembers(screen, members, wrap_after);
 }
 
-void WriteMembers(Screen& screen, const std::vector<int>& members, int wrap_after) {
+void WriteMembers(Screen& screen, std::span<const int> members, int wrap_after) {
   for (int i : members) {
     screen.WriteInt(i);
     screen.Write(" ");

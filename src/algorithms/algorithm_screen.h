@@ -2,6 +2,7 @@
 // paging rule, the distance table, a prototype in brackets, a member list and the verdict.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,13 +27,12 @@ void WriteClassNumbers(Screen& screen, int ClassCount);
 // One object's row: its number at column 1, the distances from column 8 in 5:2 and a
 // blank each, then the class at column 70 of the row the cursor has reached, followed by
 // `note`; ends the line.
-void WriteDistanceRow(Screen& screen, int object, const std::vector<Real>& distances, int cls,
+void WriteDistanceRow(Screen& screen, int object, std::span<const Real> distances, int cls,
                       std::string_view note = {});
 
 // The whole distance table of a pass: the heading, the class numbers 1..ClassCount and the rows
 // of objects 1..N, paged. Ends with the pause after the last row and a cleared screen.
-void WriteDistanceTable(PageWriter& screen, int ClassCount,
-                        const OneBased<Assignment, kMaxObjects>& rows, int N);
+void WriteDistanceTable(PageWriter& screen, const DistanceTable& table);
 
 // Text::kThresholdLine and the threshold in 5:2; ends the line.
 void WriteThresholdLine(Screen& screen, Real threshold);
@@ -41,18 +41,18 @@ void WriteThresholdLine(Screen& screen, Real threshold);
 void WritePrototype(Screen& screen, const FeatureVector& prototype, int M, int last_width = 4);
 // The class and prototype headings at columns 1 and 10, then each class number with its prototype
 // from column 10 on a line of its own.
-void WritePrototypeList(Screen& screen, const PrototypeTable& prototypes, int ClassCount, int M,
+void WritePrototypeList(Screen& screen, const PrototypeRows& prototypes, int ClassCount, int M,
                         int last_width = 4);
 
 // The class and objects headings at columns 1 and 7; the caller adds its further headings.
 void WriteListingHeading(Screen& screen);
 // A class number at column 1 and its members from column 7 (see WriteMembers).
-void WriteClassMembers(Screen& screen, int cls, const std::vector<int>& members, int wrap_after);
+void WriteClassMembers(Screen& screen, int cls, std::span<const int> members, int wrap_after);
 
 // Each member in its shortest form and a blank; once the cursor stands beyond
 // `wrap_after` the cursor is placed at column 7 of the next row, which is ignored on the
 // window's last row.
-void WriteMembers(Screen& screen, const std::vector<int>& members, int wrap_after);
+void WriteMembers(Screen& screen, std::span<const int> members, int wrap_after);
 
 // What a pass ends with: the final verdict, or `reason` and the verdict that a new pass is
 // needed. The screens write these lines; the report program's JSON gives the same.

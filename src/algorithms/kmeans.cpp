@@ -37,57 +37,81 @@ KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAns
   run.M = M;
   run.answers = answers;
   Partition& p = run.partition;
-  PrototypeTable prototypes{};
   p.ClassCount = answers.ClassCount;
+  run.initial.reserve(p.ClassCount);
   for (int k = 1; k <= p.ClassCount; ++k) {
     p.ClassOf[answers.objects[k]] = k;
-    prototypes[k] = table[answers.objects[k]];
+    run.initial.push_back(table[answers.objects[k]]);
   }
-  run.initial = prototypes;
+  // The prototypes as they move: classes 1..ClassCount from slot 0.
+  std::vector<FeatureVector> prototypes(run.initial.begin(), run.initial.end());
 
-  // Room for the passes most runs take, found once: each pass is some 13 KB, and moving all
-  // the passes kept so far whenever the list grows cost more than a pass's own arithmetic.
+  // Room for the passes most runs take, found once, so that the passes kept so far are not
+  // moved whenever the list grows.
   run.passes.reserve(kPassesReserved);
   bool final = false;
   while (!final) {
     final = true;
     KMeansPass& pass = run.passes.emplace_back();
     pass.ClassCount = p.ClassCount;
-    OneBased<int, kMaxClasses> member_count{};
+    pass.table =
+        NearestPrototypes(table, N, {prototypes.data(), static_cast<std::size_t>(p.ClassCount)}, M);
+
+    // One sweep over the objects counts each class and sums its members' features, each
+    // class's sums in increasing object number: the very additions ClassCentroid makes.
+    int member_count[kMaxClasses] = {};
+    Real sums[kMaxClasses][kMaxFeatures];
+    for (int k = 0; k < p.ClassCount; ++k)
+      for (int j = 0; j < M; ++j) sums[k][j] = 0;
     for (int i = 1; i <= N; ++i) {
-      pass.rows[i] = NearestPrototype(table[i], prototypes, p.ClassCount, M);
-      p.ClassOf[i] = pass.rows[i].nearest;
-      ++member_count[p.ClassOf[i]];
+      const int c = pass.table.nearest[i] - 1;
+      p.ClassOf[i] = c + 1;
+      ++member_count[c];
+      const Real* x = &table[i][1];
+      for (int j = 0; j < M; ++j) sums[c][j] += x[j];
     }
 
     // Classes without members go; the later ones move down, keeping their order,
-    // prototypes and members.
+    // prototypes, members and sums.
     OneBased<int, kMaxClasses> renumbered{};
     int kept = 0;
     for (int k = 1; k <= p.ClassCount; ++k) {
-      if (member_count[k] == 0) {
+      if (member_count[k - 1] == 0) {
         pass.dropped.push_back(k);
         continue;
       }
       ++kept;
       renumbered[k] = kept;
-      prototypes[kept] = prototypes[k];
-      member_count[kept] = member_count[k];
+      if (kept != k) {
+        prototypes[kept - 1] = prototypes[k - 1];
+        member_count[kept - 1] = member_count[k - 1];
+        for (int j = 0; j < M; ++j) sums[kept - 1][j] = sums[k - 1][j];
+      }
     }
-    for (int i = 1; i <= N; ++i) p.ClassOf[i] = renumbered[p.ClassOf[i]];
+    if (!pass.dropped.empty())
+      for (int i = 1; i <= N; ++i) p.ClassOf[i] = renumbered[p.ClassOf[i]];
     p.ClassCount = kept;
 
     for (int k = 1; k <= p.ClassCount; ++k) {
-      const FeatureVector centroid = ClassCentroid(table, p.ClassOf, k, member_count[k], N, M);
-      if (DiffersBeyondTolerance(centroid, prototypes[k], M)) {
-        for (int j = 1; j <= M; ++j) prototypes[k][j] = centroid[j];
+      const int count = member_count[k - 1];
+      FeatureVector centroid;
+      bool overflowed = false;
+      for (int j = 1; j <= M; ++j) {
+        overflowed = overflowed || std::isinf(sums[k - 1][j - 1]);
+        centroid[j] = sums[k - 1][j - 1] / count;
+      }
+      // A sum that overflowed although every value is finite: ClassCentroid takes that
+      // feature's mean from the shares instead.
+      if (overflowed) centroid = ClassCentroid(table, p.ClassOf, k, count, N, M);
+      if (DiffersBeyondTolerance(centroid, prototypes[k - 1], M)) {
+        for (int j = 1; j <= M; ++j) prototypes[k - 1][j] = centroid[j];
         final = false;
       }
     }
 
-    for (int k = 1; k <= p.ClassCount; ++k) pass.members[k] = MembersOf(p.ClassOf, k, N);
-    // Only the kept classes' prototypes mean anything; the rest of the table stays zero.
-    for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes[k] = prototypes[k];
+    pass.members = ClassMembers(p.ClassOf, p.ClassCount, N);
+    pass.prototypes.reserve(p.ClassCount);
+    for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes.push_back(prototypes[k - 1]);
     pass.final = final;
   }
   return run;
@@ -108,7 +132,7 @@ PageList KMeansPages(const KMeansRun& run, const Screen& start) {
     const KMeansPass& pass = run.passes[p];
     const int number = static_cast<int>(p) + 1;
     screen.Shows(PageKind::kDistanceTable, number);
-    WriteDistanceTable(screen, pass.ClassCount, pass.rows, run.N);
+    WriteDistanceTable(screen, pass.table);
 
     screen.Shows(PageKind::kListing, number);
     WriteListingHeading(screen);
@@ -116,7 +140,7 @@ PageList KMeansPages(const KMeansRun& run, const Screen& start) {
     screen.Write(screen.Texts()[Text::kPrototypeHeading]);
     screen.EndLine();
     for (int k = 1; k <= pass.KeptClassCount(); ++k) {
-      WriteClassMembers(screen, k, pass.members[k], kMembersWrapAfter);
+      WriteClassMembers(screen, k, pass.members.Of(k), kMembersWrapAfter);
       screen.MoveCursor(kListingPrototypeColumn, screen.CursorRow());
       WritePrototype(screen, pass.prototypes[k], M);
       screen.EndLine();

@@ -23,11 +23,11 @@ struct KMeansAnswers {
 KMeansAnswers KMeansAnswersOf(const std::vector<int>& objects);
 
 struct KMeansPass {
-  int ClassCount = 0;                               // classes of the distance table
-  OneBased<Assignment, kMaxObjects> rows;           // objects 1..N, classes before the dropping
-  std::vector<int> dropped;                         // the classes that received no object
-  OneBased<std::vector<int>, kMaxClasses> members;  // classes 1..KeptClassCount()
-  PrototypeTable prototypes;                        // after the move, classes 1..KeptClassCount()
+  int ClassCount = 0;        // classes of the distance table
+  DistanceTable table;       // objects 1..N, classes before the dropping
+  std::vector<int> dropped;  // the classes that received no object
+  ClassMembers members;      // classes 1..KeptClassCount()
+  PrototypeRows prototypes;  // after the move, classes 1..KeptClassCount()
   bool final = false;
   // The classes that received an object, renumbered 1.. in their order: ClassCount after the
   // dropping.
@@ -37,8 +37,8 @@ struct KMeansPass {
 struct KMeansRun {
   int N = 0;
   int M = 0;
-  KMeansAnswers answers;   // what the prompts were answered
-  PrototypeTable initial;  // the named objects, classes 1..answers.ClassCount
+  KMeansAnswers answers;  // what the prompts were answered
+  PrototypeRows initial;  // the named objects, classes 1..answers.ClassCount
   std::vector<KMeansPass> passes;
   Partition partition;
 };

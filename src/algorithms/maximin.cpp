@@ -15,7 +15,7 @@ constexpr int kFarthestDistanceColumn = 60;
 constexpr int kMembersWrapAfter = 43;
 
 // Half the mean distance over all pairs of prototypes 1..K (K >= 2).
-Real HalfMeanDistance(const PrototypeTable& prototypes, int K, int M) {
+Real HalfMeanDistance(const PrototypeRows& prototypes, int K, int M) {
   Real sum = 0;
   for (int l = 1; l <= K - 1; ++l)
     for (int m = l + 1; m <= K; ++m) sum += Distance(prototypes[l], prototypes[m], M);
@@ -30,10 +30,13 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
   run.N = N;
   run.M = M;
   Partition& p = run.partition;
-  PrototypeTable prototypes{};
+  // Every prototype of the run, in the order they were founded; a class is founded only at
+  // an object that no prototype yet coincides with, so there are at most N of them.
+  PrototypeRows prototypes;
+  prototypes.reserve(kMaxClasses);
   p.ClassCount = 1;
   p.ClassOf[1] = 1;
-  prototypes[1] = table[1];
+  prototypes.push_back(table[1]);
 
   const auto [farthest, greatest] = FarthestFromObject1(table, N, M);
   Real threshold = greatest / 2;
@@ -45,7 +48,7 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
     K = 2;
     p.ClassCount = 2;
     p.ClassOf[farthest] = 2;
-    prototypes[2] = table[farthest];
+    prototypes.push_back(table[farthest]);
   }
 
   // As for K-means: room for the passes most runs take, found once.
@@ -55,25 +58,27 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
     final = true;
     MaximinPass& pass = run.passes.emplace_back();
     pass.ClassCount = p.ClassCount;
-    // Only the prototypes of the pass's classes mean anything; the rest stays zero.
-    for (int k = 1; k <= p.ClassCount; ++k) pass.prototypes[k] = prototypes[k];
+    const std::span<const FeatureVector> pass_prototypes(prototypes.data(),
+                                                         static_cast<std::size_t>(p.ClassCount));
+    pass.prototypes.reserve(p.ClassCount);
+    for (const FeatureVector& prototype : pass_prototypes) pass.prototypes.push_back(prototype);
     pass.threshold = threshold;
 
-    for (int i = 1; i <= N; ++i) {
-      pass.rows[i] = NearestPrototype(table[i], prototypes, p.ClassCount, M);
-      p.ClassOf[i] = pass.rows[i].nearest;
-    }
+    pass.table = NearestPrototypes(table, N, pass_prototypes, M);
+    for (int i = 1; i <= N; ++i) p.ClassOf[i] = pass.table.nearest[i];
+    pass.members = ClassMembers(p.ClassOf, pass.ClassCount, N);
 
     // Classes founded during the pass are neither listed nor tested in it.
+    pass.classes.reserve(pass.ClassCount);
     for (int k = 1; k <= pass.ClassCount; ++k) {
-      MaximinClass& cls = pass.classes[k];
-      cls.members = MembersOf(p.ClassOf, k, N);
-      const std::vector<Real> distances = DistancesToObjects(prototypes[k], table, cls.members, M);
-      for (std::size_t j = 0; j < cls.members.size(); ++j) {
+      MaximinClass cls;
+      // The distance of each member to its prototype is in its row of the table already.
+      for (int i : pass.members.Of(k)) {
+        const Real distance = pass.table.Row(i)[static_cast<std::size_t>(k - 1)];
         // Of equal distances the highest object number is kept.
-        if (distances[j] >= cls.distance) {
-          cls.distance = distances[j];
-          cls.farthest = cls.members[j];
+        if (distance >= cls.distance) {
+          cls.distance = distance;
+          cls.farthest = i;
         }
       }
       cls.beyond = cls.distance > threshold;
@@ -81,9 +86,10 @@ MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M) {
         final = false;
         ++K;
         p.ClassOf[cls.farthest] = K;
-        prototypes[K] = table[cls.farthest];
+        prototypes.push_back(table[cls.farthest]);
         next_threshold = HalfMeanDistance(prototypes, K, M);
       }
+      pass.classes.push_back(cls);
     }
     p.ClassCount = K;
     threshold = next_threshold;
@@ -102,7 +108,7 @@ PageList MaximinPages(const MaximinRun& run, const Screen& start) {
     WritePrototypeList(screen, pass.prototypes, pass.ClassCount, run.M);
     WriteThresholdLine(screen, pass.threshold);
     screen.EndLine();
-    WriteDistanceTable(screen, pass.ClassCount, pass.rows, run.N);
+    WriteDistanceTable(screen, pass.table);
 
     screen.Shows(PageKind::kListing, number);
     WriteListingHeading(screen);
@@ -114,7 +120,7 @@ PageList MaximinPages(const MaximinRun& run, const Screen& start) {
     for (int k = 1; k <= pass.ClassCount; ++k) {
       PageIfFull(screen);
       const MaximinClass& cls = pass.classes[k];
-      WriteClassMembers(screen, k, cls.members, kMembersWrapAfter);
+      WriteClassMembers(screen, k, pass.members.Of(k), kMembersWrapAfter);
       screen.MoveCursor(kFarthestColumn, screen.CursorRow());
       screen.WriteInt(cls.farthest);
       screen.MoveCursor(kFarthestDistanceColumn, screen.CursorRow());

@@ -12,9 +12,8 @@
 
 namespace ct {
 
-// One class of a pass's listing, with its farthest member from the prototype.
+// One class of a pass's listing: its farthest member from the prototype.
 struct MaximinClass {
-  std::vector<int> members;
   int farthest = 0;
   Real distance = 0;
   bool beyond = false;  // farther than the pass's threshold: founds a new class
@@ -22,11 +21,12 @@ struct MaximinClass {
 };
 
 struct MaximinPass {
-  int ClassCount = 0;                           // prototypes at the start of the pass
-  PrototypeTable prototypes;                    // as they stand at the start of the pass
-  Real threshold = 0;                           // the threshold every test of the pass uses
-  OneBased<Assignment, kMaxObjects> rows;       // objects 1..N
-  OneBased<MaximinClass, kMaxClasses> classes;  // classes 1..ClassCount
+  int ClassCount = 0;          // prototypes at the start of the pass
+  PrototypeRows prototypes;    // 1..ClassCount, as they stand at the start of the pass
+  Real threshold = 0;          // the threshold every test of the pass uses
+  DistanceTable table;         // objects 1..N
+  ClassMembers members;        // classes 1..ClassCount, as the table placed the objects
+  Rows<MaximinClass> classes;  // classes 1..ClassCount
   bool final = false;
 };
 

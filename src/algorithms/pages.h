@@ -26,6 +26,10 @@ struct PageShows {
 };
 
 struct Page {
+  Page() = default;
+  // So that a list of pages can make one in its place: a page is a whole screen.
+  Page(const Screen& screen, PromptPlace prompt, PageShows shows)
+      : screen(screen), prompt(prompt), shows(shows) {}
   Screen screen;       // as the console shows it at the pause: prompt written, cursor hidden
   PromptPlace prompt;  // where the prompt stands
   PageShows shows;

@@ -1,9 +1,9 @@
 #include "algorithms/threshold.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "algorithms/algorithm_screen.h"
-#include "algorithms/assignment.h"
+#include "measures/distance.h"
 
 namespace ct {
 
@@ -11,32 +11,41 @@ ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M) {
   ThresholdRun run;
   run.N = N;
   Partition& p = run.partition;
-  PrototypeTable prototypes{};
+  // Room for every prototype and every distance there can be, found once: object i meets at
+  // most i prototypes (and never more than 50), so nothing moves as the run grows.
+  run.prototypes.reserve(std::min(N, kMaxClasses));
+  run.distances.reserve(static_cast<std::size_t>(N * (N + 1) / 2));
   p.ClassCount = 1;
   p.ClassOf[1] = 1;
-  prototypes[1] = table[1];
+  run.prototypes.push_back(table[1]);
+  const FeatureVector* prototypes[kMaxClasses] = {&table[1]};
 
   run.threshold = FarthestFromObject1(table, N, M).distance / 2;
 
   for (int i = 1; i <= N; ++i) {
-    Assignment nearest = NearestPrototype(table[i], prototypes, p.ClassCount, M);
-    const bool near_enough = nearest.NearestDistance() < run.threshold;
     ThresholdStep& step = run.steps[i];
-    step.distances = std::move(nearest.distances);
+    step.first = static_cast<int>(run.distances.size());
+    step.count = p.ClassCount;
+    Real row[kMaxClasses];
+    const std::span<Real> distances(row, static_cast<std::size_t>(p.ClassCount));
+    Distances(table[i], {prototypes, distances.size()}, M, distances);
+    run.distances.insert(run.distances.end(), distances.begin(), distances.end());
+    const int nearest = NearestOf(distances);
+    const bool near_enough = distances[static_cast<std::size_t>(nearest - 1)] < run.threshold;
     // Only 50 classes can be held. Fifty classes exist before the last object of a
     // 50-object task only when all its objects coincide; that object then joins its
     // nearest class instead of founding a 51st.
     if (near_enough || p.ClassCount == kMaxClasses) {
-      step.cls = nearest.nearest;
+      step.cls = nearest;
     } else {
+      prototypes[p.ClassCount] = &table[i];
       ++p.ClassCount;
-      prototypes[p.ClassCount] = table[i];
+      run.prototypes.push_back(table[i]);
       step.cls = p.ClassCount;
       step.founded = true;
     }
     p.ClassOf[i] = step.cls;
   }
-  run.prototypes = prototypes;
   return run;
 }
 
@@ -52,7 +61,7 @@ PageList ThresholdPages(const ThresholdRun& run, const Screen& start) {
   for (int i = 1; i <= N; ++i) {
     PageIfFull(screen);
     const ThresholdStep& step = run.steps[i];
-    WriteDistanceRow(screen, i, step.distances, step.cls,
+    WriteDistanceRow(screen, i, run.Distances(i), step.cls,
                      step.founded ? screen.Texts()[Text::kNewClassNote] : "");
   }
   screen.EndLine();
@@ -62,9 +71,10 @@ PageList ThresholdPages(const ThresholdRun& run, const Screen& start) {
   screen.Shows(PageKind::kListing, 1);
   WriteListingHeading(screen);
   screen.EndLine();
+  const ClassMembers members(run.partition.ClassOf, run.partition.ClassCount, N);
   for (int c = 1; c <= run.partition.ClassCount; ++c) {
     // The listing is not paged and its rows wrap where the screen ends.
-    WriteClassMembers(screen, c, MembersOf(run.partition.ClassOf, c, N), Screen::kWidth);
+    WriteClassMembers(screen, c, members.Of(c), Screen::kWidth);
     screen.EndLine();
   }
   screen.EndLine();

@@ -1,5 +1,6 @@
 #include "console/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "console/number_forms.h"
@@ -12,9 +13,9 @@ Screen::Screen() {
 }
 
 void Screen::ClearWindow() {
+  const Cell blank{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   for (int row = win_y1_; row <= win_y2_; ++row)
-    for (int col = win_x1_; col <= win_x2_; ++col)
-      At(col, row) = Cell{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    std::fill(&At(win_x1_, row), &At(win_x2_, row) + 1, blank);
   cur_col_ = win_x1_;
   cur_row_ = win_y1_;
   ++revision_;
@@ -29,7 +30,22 @@ void Screen::MoveCursor(int col, int row) {
 }
 
 void Screen::Write(std::string_view utf8) {
-  for (char32_t ch : DecodeUtf8(utf8)) Put(ch);
+  // A byte below 0x80 is a character of its own wherever it stands: no sequence of several
+  // bytes takes one in, well-formed or not. So the runs of such bytes (every number, most
+  // texts) go straight to the cells, and only the runs between them are decoded.
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      Put(byte);
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) ++end;
+    for (char32_t ch : DecodeUtf8(utf8.substr(i, end - i))) Put(ch);
+    i = end;
+  }
 }
 
 void Screen::Write(char32_t ch) {
@@ -64,9 +80,9 @@ void Screen::NextRow() {
 
 void Screen::ScrollWindowUp() {
   for (int row = win_y1_; row < win_y2_; ++row)
-    for (int col = win_x1_; col <= win_x2_; ++col) At(col, row) = At(col, row + 1);
-  for (int col = win_x1_; col <= win_x2_; ++col)
-    At(col, win_y2_) = Cell{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    std::copy(&At(win_x1_, row + 1), &At(win_x2_, row + 1) + 1, &At(win_x1_, row));
+  const Cell blank{U' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  std::fill(&At(win_x1_, win_y2_), &At(win_x2_, win_y2_) + 1, blank);
   ++revision_;
 }
 
@@ -121,9 +137,15 @@ const Cell& Screen::CellAt(int col, int row) const {
   return cells_[row - 1][col - 1];
 }
 
+std::span<const Cell, Screen::kWidth> Screen::RowCells(int row) const {
+  CheckOnScreen(1, row);
+  return std::span<const Cell, kWidth>(cells_[row - 1], kWidth);
+}
+
 std::string Screen::RowText(int row) const {
   std::string text;
-  for (int col = 1; col <= kWidth; ++col) AppendUtf8(text, CellAt(col, row).ch);
+  text.reserve(kWidth);
+  for (const Cell& cell : RowCells(row)) AppendUtf8(text, cell.ch);
   return text;
 }
 

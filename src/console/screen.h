@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,8 @@ class Screen {
   const Cell& CellAt(int col, int row) const;
   // Row 1..25 as 80 characters of UTF-8.
   std::string RowText(int row) const;
+  // The 80 cells of row 1..25, columns 1..80 from slot 0.
+  std::span<const Cell, kWidth> RowCells(int row) const;
   int ScreenCursorColumn() const { return cur_col_; }
   int ScreenCursorRow() const { return cur_row_; }
   bool CursorVisible() const { return (cursor_shape_ & kCursorOff) == 0; }

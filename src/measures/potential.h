@@ -7,6 +7,10 @@
 
 namespace ct {
 
+// Slot a - 1 of a table of the objects 1..N; an object outside them throws, as a OneBased
+// index does.
+std::size_t CheckObject(int a, int N);
+
 struct PotentialCoefficient {
   Real mean_distance = 0;  // D, over the N(N-1)/2 pairs of objects
   Real A = 0;              // D x 1/3
@@ -18,11 +22,14 @@ struct PotentialCoefficient {
 class PairDistances {
  public:
   PairDistances(const FeatureTable& table, int N, int M);
-  Real operator()(int a, int b) const { return d_[a][b]; }  // 0 for a == b
+  Real operator()(int a, int b) const { return Row(a)[b - 1]; }  // 0 for a == b
+  // Object a's distances to the objects 1..N, from slot 0: the index checked once a row.
+  const Real* Row(int a) const { return d_[CheckObject(a, n_)]; }
   int ObjectCount() const { return n_; }
 
  private:
-  OneBased<OneBased<Real, kMaxObjects>, kMaxObjects> d_{};
+  // Only rows and columns 1..N are written and read, so the table is not zeroed first.
+  Real d_[kMaxObjects][kMaxObjects];
   int n_ = 0;
 };
 
@@ -42,11 +49,13 @@ class PotentialTable {
  public:
   PotentialTable(const PairDistances& d, Real A);
   PotentialTable(const FeatureTable& table, int N, int M, Real A);
-  Real operator()(int a, int b) const { return k_[a][b]; }
+  Real operator()(int a, int b) const { return Row(a)[b - 1]; }
+  // K(a, y) for y = 1..N, from slot 0: the index checked once a row.
+  const Real* Row(int a) const { return k_[CheckObject(a, n_)]; }
   int ObjectCount() const { return n_; }
 
  private:
-  OneBased<OneBased<Real, kMaxObjects>, kMaxObjects> k_{};
+  Real k_[kMaxObjects][kMaxObjects];  // rows and columns 1..N only, as in PairDistances
   int n_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "quality/quality_criterion.h"
 
+#include <stdexcept>
+
+#include "algorithms/assignment.h"
 #include "algorithms/potential_header.h"
 
 namespace ct {
@@ -16,23 +19,25 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
   const int ClassCount = partition.ClassCount;
   q.ClassCount = ClassCount;
   const ClassList& class_of = partition.ClassOf;
+  if (ClassCount > kMaxClasses) throw std::out_of_range("index outside 1..size");
 
   // The members of each class in increasing object number: the sums below run over them
   // in the order of a scan of all objects, so every sum is the same, term after term, while
   // the objects of other classes are never looked at.
-  OneBased<MembershipList, kMaxClasses> members{};
-  for (int i = 1; i <= N; ++i) {
-    const int c = class_of[i];
-    if (c >= 1 && c <= ClassCount) members[c][++q.members[c]] = i;
-  }
+  const ClassMembers members(class_of, ClassCount, N);
+  for (int c = 1; c <= ClassCount; ++c) q.members[c] = static_cast<int>(members.Of(c).size());
 
   Real j1_sum = 0;
   for (int c = 1; c <= ClassCount; ++c) {
     const int n = q.members[c];
     if (n > 1) {
+      // The indices are checked once a row: each member's row of the table, then plain reads.
+      const int* of = members.Of(c).data();
       Real sum = 0;
-      for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b) sum += k(members[c][a], members[c][b]);
+      for (int a = 0; a < n; ++a) {
+        const Real* row = k.Row(of[a]);
+        for (int b = a + 1; b < n; ++b) sum += row[of[b] - 1];
+      }
       q.within_class[c] = (Real{2} / n) / (n - 1) * sum;
     }
     j1_sum += n * q.within_class[c];
@@ -45,9 +50,13 @@ QualityAssessment ComputeQuality(const FeatureTable& table, int N, int M,
     for (int d = c + 1; d <= ClassCount; ++d) {
       const int pairs = q.members[c] * q.members[d];
       if (pairs == 0) continue;
+      const int* of_c = members.Of(c).data();
+      const int* of_d = members.Of(d).data();
       Real sum = 0;
-      for (int a = 1; a <= q.members[c]; ++a)
-        for (int b = 1; b <= q.members[d]; ++b) sum += k(members[c][a], members[d][b]);
+      for (int a = 0; a < q.members[c]; ++a) {
+        const Real* row = k.Row(of_c[a]);
+        for (int b = 0; b < q.members[d]; ++b) sum += row[of_d[b] - 1];
+      }
       const Real between = sum / pairs;
       j2_sum += pairs * between;
       weight += pairs;

@@ -1,6 +1,7 @@
 #include "report/report_json.h"
 
 #include <optional>
+#include <span>
 #include <variant>
 
 #include "algorithms/algorithm_screen.h"
@@ -16,7 +17,7 @@ Json Features(const FeatureVector& v, int M) {
   return array;
 }
 
-Json Prototypes(const PrototypeTable& prototypes, int ClassCount, int M) {
+Json Prototypes(const PrototypeRows& prototypes, int ClassCount, int M) {
   Json array = Json::Array();
   for (int k = 1; k <= ClassCount; ++k) array.Push(Features(prototypes[k], M));
   return array;
@@ -33,11 +34,16 @@ Json Verdict(const TextBook& texts, bool final, Text reason) {
   return lines;
 }
 
-Json ObjectRow(int object, const std::vector<Real>& distances, int cls) {
+Json ObjectRow(int object, std::span<const Real> distances, int cls) {
   return Json::Object()
       .Set("object", Json::Int(object))
-      .Set("distances", NumberArray(distances))
+      .Set("distances", NumberArray({distances.begin(), distances.end()}))
       .Set("class", Json::Int(cls));
+}
+
+Json Members(const ClassMembers& members, int cls) {
+  const std::span<const int> of = members.Of(cls);
+  return IntArray({of.begin(), of.end()});
 }
 
 // Each algorithm's passes, and before them what its prompts were answered, if it asks.
@@ -45,7 +51,7 @@ void SetPasses(Json& out, const TextBook&, const ThresholdRun& run, int M) {
   Json objects = Json::Array();
   for (int i = 1; i <= run.N; ++i) {
     const ThresholdStep& step = run.steps[i];
-    objects.Push(ObjectRow(i, step.distances, step.cls).Set("founded", Json::Bool(step.founded)));
+    objects.Push(ObjectRow(i, run.Distances(i), step.cls).Set("founded", Json::Bool(step.founded)));
   }
   out.Set("passes",
           Json::Array().Push(
@@ -63,13 +69,13 @@ void SetPasses(Json& out, const TextBook& texts, const MaximinRun& run, int) {
   for (const MaximinPass& pass : run.passes) {
     Json objects = Json::Array();
     for (int i = 1; i <= run.N; ++i)
-      objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
+      objects.Push(ObjectRow(i, pass.table.Row(i), pass.table.nearest[i]));
     Json classes = Json::Array();
     for (int k = 1; k <= pass.ClassCount; ++k) {
       const MaximinClass& cls = pass.classes[k];
       classes.Push(Json::Object()
                        .Set("class", Json::Int(k))
-                       .Set("members", IntArray(cls.members))
+                       .Set("members", Members(pass.members, k))
                        .Set("farthest", Json::Int(cls.farthest))
                        .Set("distance", Json::Number(cls.distance))
                        .Set("beyond", Json::Bool(cls.beyond)));
@@ -93,28 +99,28 @@ void SetPasses(Json& out, const TextBook& texts, const KMeansRun& run, int M) {
                          .Set("ClassCount", Json::Int(run.answers.ClassCount))
                          .Set("prototypes", IntArray(named)));
   Json passes = Json::Array();
-  PrototypeTable before = run.initial;
+  const PrototypeRows* before = &run.initial;
   int before_class_count = run.answers.ClassCount;
   int number = 0;
   for (const KMeansPass& pass : run.passes) {
     Json objects = Json::Array();
     for (int i = 1; i <= run.N; ++i)
-      objects.Push(ObjectRow(i, pass.rows[i].distances, pass.rows[i].nearest));
+      objects.Push(ObjectRow(i, pass.table.Row(i), pass.table.nearest[i]));
     Json classes = Json::Array();
     for (int k = 1; k <= pass.KeptClassCount(); ++k)
       classes.Push(Json::Object()
                        .Set("class", Json::Int(k))
-                       .Set("members", IntArray(pass.members[k]))
+                       .Set("members", Members(pass.members, k))
                        .Set("prototype", Features(pass.prototypes[k], M)));
     passes.Push(Json::Object()
                     .Set("pass", Json::Int(++number))
-                    .Set("prototypes", Prototypes(before, before_class_count, M))
+                    .Set("prototypes", Prototypes(*before, before_class_count, M))
                     .Set("objects", std::move(objects))
                     .Set("dropped", IntArray(pass.dropped))
                     .Set("classes", std::move(classes))
                     .Set("final", Json::Bool(pass.final))
                     .Set("verdict", Verdict(texts, pass.final, Text::kKMeansReason)));
-    before = pass.prototypes;
+    before = &pass.prototypes;
     before_class_count = pass.KeptClassCount();
   }
   out.Set("passes", std::move(passes));

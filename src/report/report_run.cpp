@@ -1,5 +1,6 @@
 #include "report/report_run.h"
 
+#include <iterator>
 #include <utility>
 
 #include "console/screen_primitives.h"
@@ -31,8 +32,9 @@ ReportRun ComputeReport(const ReportOptions& options, const FeatureTable& table)
   // The colours the main program sets before the quality criterion.
   SetColors(algorithm.after, kWhite, kBlack);
   run.quality = ComputeQuality(table, run.N, run.M, run.partition);
-  for (const Page& page : QualityPages(run.quality, algorithm.after).pages)
-    run.pages.push_back(page);
+  PageList quality = QualityPages(run.quality, algorithm.after);
+  run.pages.insert(run.pages.end(), std::make_move_iterator(quality.pages.begin()),
+                   std::make_move_iterator(quality.pages.end()));
   return run;
 }
 

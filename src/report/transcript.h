@@ -22,5 +22,8 @@ extern const char* const kScreenSeparator;
 
 // The rows of each screen, one a line, with kScreenSeparator on a line between screens.
 std::string TranscriptText(const std::vector<Screen>& screens);
+// The same text of each page's screen without its pause prompt, as
+// TranscriptText(TranscriptScreens(pages)) gives it, written from the pages themselves.
+std::string TranscriptText(const std::vector<Page>& pages);
 
 }  // namespace ct

@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "algorithms/algorithm_test_util.h"
 
@@ -12,9 +16,33 @@ namespace {
 
 using test::TableOf;
 
-TEST(NearestPrototype, StrictlyNearestWithTheLowestClassOnTies) {
+// Objects (x, y) at the nearest of prototypes, row by row of one flat table.
+DistanceTable TableAt(const std::vector<std::pair<Real, Real>>& objects,
+                      const std::vector<FeatureVector>& prototypes) {
+  FeatureTable table{};
+  int i = 0;
+  for (const auto& [x, y] : objects) {
+    table[++i][1] = x;
+    table[i][2] = y;
+  }
+  return NearestPrototypes(table, i, prototypes, 2);
+}
+
+std::vector<Real> RowOf(const DistanceTable& t, int i) {
+  const std::span<const Real> row = t.Row(i);
+  return {row.begin(), row.end()};
+}
+
+FeatureVector Point(Real x, Real y) {
+  FeatureVector v{};
+  v[1] = x;
+  v[2] = y;
+  return v;
+}
+
+TEST(NearestPrototypes, StrictlyNearestWithTheLowestClassOnTies) {
   // Prototypes on the x axis at 0, 4, 8 and 4 again.
-  const PrototypeTable prototypes = TableOf({{0, 0}, {4, 0}, {8, 0}, {4, 0}});
+  const std::vector<FeatureVector> four = {Point(0, 0), Point(4, 0), Point(8, 0), Point(4, 0)};
   struct Case {
     Real x, y;
     int ClassCount;
@@ -27,37 +55,33 @@ TEST(NearestPrototype, StrictlyNearestWithTheLowestClassOnTies) {
       {9, 0, 3, {9, 5, 1}, 3},    {3, 4, 1, {5}, 1},        // a single prototype
   };
   for (const Case& c : cases) {
-    FeatureVector object{};
-    object[1] = c.x;
-    object[2] = c.y;
-    const Assignment a = NearestPrototype(object, prototypes, c.ClassCount, 2);
-    EXPECT_EQ(a.distances, c.distances) << c.x << "," << c.y;
-    EXPECT_EQ(a.nearest, c.nearest) << c.x << "," << c.y;
+    const std::vector<FeatureVector> prototypes(four.begin(), four.begin() + c.ClassCount);
+    // The object as the second row of its table, after one at the origin: each row stands
+    // where it belongs.
+    const DistanceTable t = TableAt({{0, 0}, {c.x, c.y}}, prototypes);
+    EXPECT_EQ(RowOf(t, 2), c.distances) << c.x << "," << c.y;
+    EXPECT_EQ(t.nearest[2], c.nearest) << c.x << "," << c.y;
+    EXPECT_EQ(t.nearest[1], 1);
+    EXPECT_EQ(t.distances.size(), 2 * prototypes.size());
   }
 }
 
-TEST(NearestPrototype, DistancesAbove1Point7E38AreRealDistances) {
+TEST(NearestPrototypes, DistancesAbove1Point7E38AreRealDistances) {
   // Values within +-1.7E38 lie up to sqrt(M) * 3.4E38 apart: beyond 1.7E38, still nearest.
   const Real v = 1.7e38;
-  const PrototypeTable prototypes = TableOf({{-v, -v}, {v, -v}});
-  FeatureVector object{};
-  object[1] = v;
-  object[2] = v;
-  const Assignment a = NearestPrototype(object, prototypes, 2, 2);
-  EXPECT_EQ(a.distances, (std::vector<Real>{std::sqrt(2 * (2 * v) * (2 * v)), 2 * v}));
-  EXPECT_EQ(a.nearest, 2);
+  const DistanceTable t = TableAt({{v, v}}, {Point(-v, -v), Point(v, -v)});
+  EXPECT_EQ(RowOf(t, 1), (std::vector<Real>{std::sqrt(2 * (2 * v) * (2 * v)), 2 * v}));
+  EXPECT_EQ(t.nearest[1], 2);
 }
 
-TEST(NearestPrototype, DistancesBeyondTheRangeStillGiveAClass) {
+TEST(NearestPrototypes, DistancesBeyondTheRangeStillGiveAClass) {
   const Real max = std::numeric_limits<Real>::max();
-  const PrototypeTable prototypes = TableOf({{-max, -max}, {-max, max}, {max, max}});
-  FeatureVector far{};  // beyond the range from prototypes 1 and 2, 0 from prototype 3
-  far[1] = max;
-  far[2] = max;
-  EXPECT_EQ(NearestPrototype(far, prototypes, 3, 2).nearest, 3);
-  const Assignment lost = NearestPrototype(far, prototypes, 2, 2);
+  // Beyond the range from prototypes 1 and 2, 0 from prototype 3.
+  EXPECT_EQ(
+      TableAt({{max, max}}, {Point(-max, -max), Point(-max, max), Point(max, max)}).nearest[1], 3);
+  const DistanceTable lost = TableAt({{max, max}}, {Point(-max, -max), Point(-max, max)});
   ASSERT_TRUE(std::isinf(lost.distances[0]) && std::isinf(lost.distances[1]));
-  EXPECT_EQ(lost.nearest, 1);
+  EXPECT_EQ(lost.nearest[1], 1);
 }
 
 TEST(FarthestFromObject1, TheFirstOfTheFarthestAndNoneWhenAllCoincide) {
@@ -80,13 +104,32 @@ TEST(FarthestFromObject1, TheFirstOfTheFarthestAndNoneWhenAllCoincide) {
   }
 }
 
-TEST(MembersOf, TheClassInIncreasingOrderUpToN) {
+TEST(ClassMembers, EachClassInIncreasingOrderUpToNInOneList) {
   ClassList class_of{};
-  const int classes[] = {2, 1, 2, 3, 2, 2};
-  for (int i = 1; i <= 6; ++i) class_of[i] = classes[i - 1];
-  EXPECT_EQ(MembersOf(class_of, 2, 6), (std::vector<int>{1, 3, 5, 6}));
-  EXPECT_EQ(MembersOf(class_of, 2, 4), (std::vector<int>{1, 3}));
-  EXPECT_EQ(MembersOf(class_of, 4, 6), std::vector<int>{});
+  const int classes[] = {2, 1, 2, 3, 2, 2, 0, 5};
+  for (int i = 1; i <= 8; ++i) class_of[i] = classes[i - 1];
+  const auto of = [](const ClassMembers& m, int cls) {
+    const std::span<const int> members = m.Of(cls);
+    return std::vector<int>(members.begin(), members.end());
+  };
+  const ClassMembers six(class_of, 4, 6);
+  EXPECT_EQ(of(six, 1), std::vector<int>{2});
+  EXPECT_EQ(of(six, 2), (std::vector<int>{1, 3, 5, 6}));
+  EXPECT_EQ(of(six, 3), std::vector<int>{4});
+  EXPECT_EQ(of(six, 4), std::vector<int>{});
+  EXPECT_THROW(six.Of(5), std::out_of_range);
+  const ClassMembers four(class_of, 3, 4);
+  EXPECT_EQ(of(four, 2), (std::vector<int>{1, 3}));
+  // Objects of no class among 1..ClassCount (0, and 5 beyond 4) belong to none.
+  const ClassMembers eight(class_of, 4, 8);
+  int listed = 0;
+  for (int c = 1; c <= 4; ++c) listed += static_cast<int>(eight.Of(c).size());
+  EXPECT_EQ(listed, 6);
+  // Fifty classes of one object each.
+  ClassList each{};
+  for (int i = 1; i <= kMaxObjects; ++i) each[i] = kMaxObjects + 1 - i;
+  const ClassMembers fifty(each, kMaxClasses, kMaxObjects);
+  for (int c = 1; c <= kMaxClasses; ++c) EXPECT_EQ(of(fifty, c), std::vector<int>{51 - c});
 }
 
 }  // namespace

@@ -67,15 +67,18 @@ void ExpectRun(const RunCase& c) {
     const KMeansPass& got = run.passes[p];
     for (int i = 1; i <= c.N; ++i) {
       const std::vector<Real>& d = want.distances[i - 1];
-      ASSERT_EQ(got.rows[i].distances.size(), d.size()) << "object " << i;
+      const std::span<const Real> row = got.table.Row(i);
+      ASSERT_EQ(row.size(), d.size()) << "object " << i;
       EXPECT_EQ(got.ClassCount, static_cast<int>(d.size()));
       for (std::size_t k = 0; k < d.size(); ++k)
-        EXPECT_NEAR(got.rows[i].distances[k], d[k], 1e-12) << "object " << i << " class " << k + 1;
-      EXPECT_EQ(got.rows[i].nearest, want.nearest[i - 1]) << "object " << i;
+        EXPECT_NEAR(row[k], d[k], 1e-12) << "object " << i << " class " << k + 1;
+      EXPECT_EQ(got.table.nearest[i], want.nearest[i - 1]) << "object " << i;
     }
     ASSERT_EQ(got.KeptClassCount(), static_cast<int>(want.members.size()));
     for (int k = 1; k <= got.KeptClassCount(); ++k) {
-      EXPECT_EQ(got.members[k], want.members[k - 1]) << "class " << k;
+      const std::span<const int> members = got.members.Of(k);
+      EXPECT_EQ(std::vector<int>(members.begin(), members.end()), want.members[k - 1])
+          << "class " << k;
       for (int j = 1; j <= 2; ++j)
         EXPECT_NEAR(got.prototypes[k][j], want.prototypes[k - 1][j], 1e-12) << "class " << k;
     }

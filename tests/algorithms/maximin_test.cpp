@@ -21,11 +21,25 @@ using test::Row;
 using test::TableOf;
 using test::WithRows;
 
+// An object's row of a pass's distance table.
+struct RowCase {
+  std::vector<Real> distances;
+  int nearest;
+};
+
+// A class of a pass's listing.
+struct ClassCase {
+  std::vector<int> members;
+  int farthest;
+  Real distance;
+  bool beyond;
+};
+
 struct PassCase {
   Real threshold;
   std::vector<int> prototype_objects;  // the founding object of each class
-  std::vector<Assignment> rows;
-  std::vector<MaximinClass> classes;
+  std::vector<RowCase> rows;
+  std::vector<ClassCase> classes;
   bool final;
 };
 
@@ -51,9 +65,19 @@ void ExpectRun(const RunCase& c) {
     ASSERT_EQ(got.ClassCount, static_cast<int>(want.prototype_objects.size()));
     for (int k = 1; k <= got.ClassCount; ++k)
       EXPECT_EQ(got.prototypes[k], c.table[want.prototype_objects[k - 1]]) << "prototype " << k;
-    for (int i = 1; i <= c.N; ++i) EXPECT_EQ(got.rows[i], want.rows[i - 1]) << "object " << i;
-    for (int k = 1; k <= got.ClassCount; ++k)
-      EXPECT_EQ(got.classes[k], want.classes[k - 1]) << "class " << k;
+    for (int i = 1; i <= c.N; ++i) {
+      const std::span<const Real> row = got.table.Row(i);
+      EXPECT_EQ(std::vector<Real>(row.begin(), row.end()), want.rows[i - 1].distances)
+          << "object " << i;
+      EXPECT_EQ(got.table.nearest[i], want.rows[i - 1].nearest) << "object " << i;
+    }
+    for (int k = 1; k <= got.ClassCount; ++k) {
+      const ClassCase& cls = want.classes[k - 1];
+      const std::span<const int> members = got.members.Of(k);
+      EXPECT_EQ(std::vector<int>(members.begin(), members.end()), cls.members) << "class " << k;
+      EXPECT_EQ(got.classes[k], (MaximinClass{cls.farthest, cls.distance, cls.beyond}))
+          << "class " << k;
+    }
     EXPECT_EQ(got.final, want.final);
   }
   const int ClassCount = static_cast<int>(c.passes.back().prototype_objects.size());

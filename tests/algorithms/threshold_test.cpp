@@ -25,12 +25,17 @@ struct StepCase {
   bool founded;
 };
 
+std::vector<Real> DistancesOf(const ThresholdRun& run, int i) {
+  const std::span<const Real> d = run.Distances(i);
+  return {d.begin(), d.end()};
+}
+
 void ExpectSteps(const ThresholdRun& run, const std::vector<StepCase>& steps, int ClassCount) {
   ASSERT_EQ(run.N, static_cast<int>(steps.size()));
   std::vector<int> classes;
   for (int i = 1; i <= run.N; ++i) {
     const StepCase& want = steps[static_cast<std::size_t>(i - 1)];
-    EXPECT_EQ(run.steps[i].distances, want.distances) << "object " << i;
+    EXPECT_EQ(DistancesOf(run, i), want.distances) << "object " << i;
     EXPECT_EQ(run.steps[i].cls, want.cls) << "object " << i;
     EXPECT_EQ(run.steps[i].founded, want.founded) << "object " << i;
     classes.push_back(want.cls);
@@ -99,10 +104,10 @@ TEST(ComputeThreshold, FiftyEqualObjectsMakeNoFiftyFirstClass) {
   for (int i = 1; i <= 49; ++i) {
     EXPECT_EQ(run.steps[i].cls, i + 1) << "object " << i;
     EXPECT_TRUE(run.steps[i].founded) << "object " << i;
-    EXPECT_EQ(run.steps[i].distances, std::vector<Real>(static_cast<std::size_t>(i), 0.0));
+    EXPECT_EQ(DistancesOf(run, i), std::vector<Real>(static_cast<std::size_t>(i), 0.0));
   }
   // With all fifty classes in use the last object joins its nearest, the lowest of equals.
-  EXPECT_EQ(run.steps[50].distances, std::vector<Real>(50, 0.0));
+  EXPECT_EQ(DistancesOf(run, 50), std::vector<Real>(50, 0.0));
   EXPECT_EQ(run.steps[50].cls, 1);
   EXPECT_FALSE(run.steps[50].founded);
   EXPECT_EQ(run.partition.ClassOf[50], 1);

@@ -178,6 +178,28 @@ TEST(TranscriptText, ScreensBetweenRules) {
   EXPECT_EQ(DecodeUtf8(kScreenSeparator), std::u32string(80, U'─'));
 }
 
+// The text written from the pages themselves is the text of their screens without the
+// prompts: for every algorithm's run, and for a prompt over text, a multibyte character
+// beside it and an all-blank page between.
+TEST(TranscriptText, OfThePagesIsTheTextOfTheirScreensWithoutPrompts) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Page> pages = ComputeReport(c.options, c.table).pages;
+    EXPECT_EQ(TranscriptText(pages), TranscriptText(TranscriptScreens(pages)));
+  }
+  Page prompted;
+  prompted.screen.Write("abcdefЖ  ");
+  prompted.prompt = PromptPlace{2, 1, 5};
+  Page written;
+  written.screen.MoveCursor(80, 24);
+  written.screen.Write("Ё");
+  const std::vector<Page> pages = {prompted, Page{}, written};
+  EXPECT_EQ(TranscriptText(pages), "a     Ж\n" + std::string(kScreenSeparator) + "\n" +
+                                       std::string(kScreenSeparator) + "\n" +
+                                       std::string(23, '\n') + std::string(79, ' ') + "Ё\n");
+  EXPECT_EQ(TranscriptText(pages), TranscriptText(TranscriptScreens(pages)));
+}
+
 TEST(TranscriptScreens, EachPageWithoutItsPrompt) {
   PageWriter writer{Screen{}};
   // Text under the prompt's columns is covered by it; the rest of row 24 stays.
