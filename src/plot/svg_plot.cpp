@@ -118,7 +118,7 @@ Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int, const P
   d.arrow_meaning = Text::kPlotNewPrototype;
   if (!stage.final) {
     const MaximinPass& pass = run.passes[static_cast<std::size_t>(stage.page.pass - 1)];
-    for (int i = 1; i <= run.N; ++i) d.classes[i] = pass.rows[i].nearest;
+    for (int i = 1; i <= run.N; ++i) d.classes[i] = pass.table.nearest[i];
     d.ClassCount = pass.ClassCount;
     for (int k = 1; k <= pass.ClassCount; ++k) d.marks.push_back({pass.prototypes[k], k});
     int added = pass.ClassCount;
@@ -149,7 +149,7 @@ Drawing DrawingOf(const MaximinRun& run, const FeatureTable& table, int, const P
 }
 
 // The prototypes that K-means' pass `number` (from 1) starts from.
-const PrototypeTable& PrototypesBefore(const KMeansRun& run, int number) {
+const PrototypeRows& PrototypesBefore(const KMeansRun& run, int number) {
   return number == 1 ? run.initial : run.passes[static_cast<std::size_t>(number - 2)].prototypes;
 }
 
@@ -166,9 +166,9 @@ Drawing KMeansPassDrawing(const KMeansRun& run, const PageShows& page) {
     return d;
   }
   const KMeansPass& pass = run.passes[static_cast<std::size_t>(page.pass - 1)];
-  const PrototypeTable& before = PrototypesBefore(run, page.pass);
+  const PrototypeRows& before = PrototypesBefore(run, page.pass);
   if (page.kind != PageKind::kListing) {
-    for (int i = 1; i <= run.N; ++i) d.classes[i] = pass.rows[i].nearest;
+    for (int i = 1; i <= run.N; ++i) d.classes[i] = pass.table.nearest[i];
     d.ClassCount = pass.ClassCount;
     for (int k = 1; k <= pass.ClassCount; ++k) d.marks.push_back({before[k], k});
     return d;
@@ -179,7 +179,7 @@ Drawing KMeansPassDrawing(const KMeansRun& run, const PageShows& page) {
   for (int k = 1; k <= pass.ClassCount; ++k) {
     if (std::find(pass.dropped.begin(), pass.dropped.end(), k) != pass.dropped.end()) continue;
     ++kept;
-    for (int i : pass.members[kept]) d.classes[i] = kept;
+    for (int i : pass.members.Of(kept)) d.classes[i] = kept;
     d.marks.push_back({pass.prototypes[kept], kept});
     if (!(before[k] == pass.prototypes[kept]))
       d.arrows.push_back({before[k], pass.prototypes[kept], kept, ""});

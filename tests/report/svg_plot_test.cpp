@@ -211,7 +211,7 @@ TEST(PlotSvg, ThePassOfAPage) {
                    (kind == PageKind::kListing ? " listing" : ""));
       const std::string svg = PlotSvg(maximin, 1, 2, {false, {kind, number}}, {400, 400});
       std::vector<int> nearest;
-      for (int i = 1; i <= 5; ++i) nearest.push_back(pass.rows[i].nearest);
+      for (int i = 1; i <= 5; ++i) nearest.push_back(pass.table.nearest[i]);
       EXPECT_EQ(PointClasses(svg), nearest);
       EXPECT_EQ(Count(svg, "data-mark="), pass.ClassCount);
       EXPECT_NE(
