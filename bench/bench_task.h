@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "algorithms/kmeans.h"
 #include "measures/types.h"
+#include "passes/kmeans.h"
 
 namespace ct::bench {
 

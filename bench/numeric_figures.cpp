@@ -7,12 +7,12 @@
 #include <functional>
 #include <stdexcept>
 
-#include "algorithms/kmeans.h"
-#include "algorithms/maximin.h"
-#include "algorithms/spectrum.h"
-#include "algorithms/threshold.h"
 #include "bench_task.h"
 #include "measures/potential.h"
+#include "passes/kmeans.h"
+#include "passes/maximin.h"
+#include "passes/spectrum.h"
+#include "passes/threshold.h"
 #include "plain_loops.h"
 #include "quality/quality_criterion.h"
 

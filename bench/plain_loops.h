@@ -3,8 +3,8 @@
 // benchmark holds each real computation beside the loop that does its work and no more.
 #pragma once
 
-#include "algorithms/kmeans.h"
 #include "measures/types.h"
+#include "passes/kmeans.h"
 
 namespace ct::bench {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "algorithms/assignment.h"
 #include "algorithms/pages.h"
 #include "measures/types.h"
+#include "passes/assignment.h"
 
 namespace ct {
 

@@ -14,12 +14,12 @@
 #include <variant>
 #include <vector>
 
-#include "algorithms/kmeans.h"
+#include "algorithms/kmeans_pages.h"
 #include "algorithms/kmeans_prompts.h"
-#include "algorithms/maximin.h"
+#include "algorithms/maximin_pages.h"
 #include "algorithms/pages.h"
-#include "algorithms/spectrum.h"
-#include "algorithms/threshold.h"
+#include "algorithms/spectrum_pages.h"
+#include "algorithms/threshold_pages.h"
 #include "console/console.h"
 #include "measures/types.h"
 #include "texts/texts.h"

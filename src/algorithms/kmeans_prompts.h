@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "algorithms/kmeans.h"
 #include "console/console.h"
+#include "passes/kmeans.h"
 
 namespace ct {
 

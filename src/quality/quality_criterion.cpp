@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "algorithms/assignment.h"
 #include "algorithms/potential_header.h"
+#include "passes/assignment.h"
 
 namespace ct {
 

@@ -1,9 +1,10 @@
 """No page and no computation of the algorithms or the quality criterion can read a key.
 
-A key is read only through a Console (console/console.h). The files of src/algorithms and
-src/quality that run on the console are named below: the table's run, the driver that shows
-the pages, the K-means prompts and the quality criterion's run. Every other file there (the
-numbers and the pages of each algorithm, a new algorithm's files too) must neither name a
+A key is read only through a Console (console/console.h). The numbers of each algorithm are
+a library of their own, src/passes, that links no console at all; the files of
+src/algorithms and src/quality that run on the console are named below: the table's run, the driver that shows
+the pages, the K-means prompts and the quality criterion's run. Every other file there and
+in src/passes (the numbers and the pages of each algorithm, a new algorithm's files too) must neither name a
 Console nor reach console/console.h or one of those files through its includes, so the
 compiler refuses any key read in it.
 
@@ -48,7 +49,7 @@ def main(src):
 
     faults = []
     checked = 0
-    for folder in ("algorithms", "quality"):
+    for folder in ("passes", "algorithms", "quality"):
         for path in sorted((src / folder).glob("*")):
             rel = path.relative_to(src).as_posix()
             if path.suffix not in (".h", ".cpp") or rel in ON_THE_CONSOLE:

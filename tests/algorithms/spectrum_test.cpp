@@ -1,5 +1,3 @@
-#include "algorithms/spectrum.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "algorithms/algorithm_table.h"
+#include "algorithms/spectrum_pages.h"
 #include "console/scripted_console.h"
 #include "measures/distance.h"
 #include "measures/potential_fixture.h"

@@ -1,5 +1,3 @@
-#include "algorithms/threshold.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "algorithms/algorithm_table.h"
 #include "algorithms/algorithm_test_util.h"
+#include "algorithms/threshold_pages.h"
 
 namespace ct {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "algorithms/kmeans.h"
-#include "algorithms/maximin.h"
-#include "algorithms/spectrum.h"
-#include "algorithms/threshold.h"
 #include "console/scripted_console.h"
 #include "measures/potential_fixture.h"
+#include "passes/kmeans.h"
+#include "passes/maximin.h"
+#include "passes/spectrum.h"
+#include "passes/threshold.h"
 #include "quality/assess_quality.h"
 #include "screen_test_util.h"
 

@@ -1,4 +1,4 @@
-#include "algorithms/assignment.h"
+#include "passes/assignment.h"
 
 #include <limits>
 

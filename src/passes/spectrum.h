@@ -4,7 +4,6 @@
 // more from one element to the next.
 #pragma once
 
-#include "algorithms/pages.h"
 #include "measures/potential.h"
 #include "measures/types.h"
 
@@ -23,9 +22,5 @@ struct SpectrumRun {
 
 // N is 2..50.
 SpectrumRun ComputeSpectrum(const FeatureTable& table, int N, int M);
-// The one page, of the one ordering (pass 1): header, sequence, values, drops and classes
-// from the top of a cleared screen. The output runs on and scrolls; the pause comes at its
-// end, and the run leaves the screen cleared.
-PageList SpectrumPages(const SpectrumRun& run, const Screen& start);
 
 }  // namespace ct

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "algorithms/kmeans.h"
-#include "algorithms/maximin.h"
-#include "algorithms/pass_oracle.h"
-#include "algorithms/spectrum.h"
-#include "algorithms/threshold.h"
+#include "passes/kmeans.h"
+#include "passes/maximin.h"
+#include "passes/pass_oracle.h"
+#include "passes/spectrum.h"
+#include "passes/threshold.h"
 #include "quality/quality_criterion.h"
 
 namespace ct {

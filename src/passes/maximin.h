@@ -6,9 +6,8 @@
 
 #include <vector>
 
-#include "algorithms/assignment.h"
-#include "algorithms/pages.h"
 #include "measures/types.h"
+#include "passes/assignment.h"
 
 namespace ct {
 
@@ -38,8 +37,5 @@ struct MaximinRun {
 };
 
 MaximinRun ComputeMaximin(const FeatureTable& table, int N, int M);
-// Each pass: the prototypes, threshold and distance table, paged; the class listing with
-// the farthest members, paged; the verdict. The run leaves the screen cleared.
-PageList MaximinPages(const MaximinRun& run, const Screen& start);
 
 }  // namespace ct

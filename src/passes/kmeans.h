@@ -6,9 +6,8 @@
 
 #include <vector>
 
-#include "algorithms/assignment.h"
-#include "algorithms/pages.h"
 #include "measures/types.h"
+#include "passes/assignment.h"
 
 namespace ct {
 
@@ -45,8 +44,5 @@ struct KMeansRun {
 
 // The answers are those of the prompts (kmeans_prompts.h): ClassCount 2..N, objects 1..N.
 KMeansRun ComputeKMeans(const FeatureTable& table, int N, int M, const KMeansAnswers& answers);
-// Under the prompts, the first prototypes; then each pass: the distance table, paged, and
-// the class listing with the prototypes and the verdict. The run leaves the screen cleared.
-PageList KMeansPages(const KMeansRun& run, const Screen& start);
 
 }  // namespace ct

@@ -7,9 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "algorithms/assignment.h"
-#include "algorithms/pages.h"
 #include "measures/types.h"
+#include "passes/assignment.h"
 
 namespace ct {
 
@@ -38,8 +37,5 @@ struct ThresholdRun {
 };
 
 ThresholdRun ComputeThreshold(const FeatureTable& table, int N, int M);
-// The step list, paged, then the class listing, both of the run's one pass; the run leaves
-// the screen cleared.
-PageList ThresholdPages(const ThresholdRun& run, const Screen& start);
 
 }  // namespace ct
