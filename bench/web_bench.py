@@ -9,8 +9,8 @@ style of ct_bench's, each figure beside its target:
 - the time from a key event to the painted screen it leads to, over keys that sound no tone
   and wait for nothing, each pressed at a random moment of the frames (a random wait of up to
   two frames after the screen before it was painted), as a student's keys come;
-- the renderers' CPU time over 10 s of the page idle at a prompt, its cursor blinking, read
-  from /proc (user and system time of this browser's renderer processes), with no DevTools
+- the renderer's CPU time over 10 s of the page idle at a prompt, its cursor blinking, read
+  from /proc (user and system time of this browser's renderers of pages), with no DevTools
   domain enabled that would add work of its own to every task, in five windows of 10 s one
   after the other, so that a build elsewhere on the machine that meets one window shows as
   its spread rather than as the figure;
@@ -183,8 +183,9 @@ def metrics(browser):
 
 
 def renderer_seconds(browser_pid):
-    """The user and system time, in seconds, of the renderer processes that descend from the
-    browser process `browser_pid` (another browser on the machine counts for nothing)."""
+    """The user and system time, in seconds, of the renderer processes of pages that descend
+    from the browser process `browser_pid`: not the renderer of the browser's own user
+    interface (--top-chrome-webui), and not another browser's on the machine."""
     parents, renderers = {}, []
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -197,7 +198,7 @@ def renderer_seconds(browser_pid):
         except OSError:
             continue
         parents[int(entry)] = (int(fields[1]), int(fields[11]) + int(fields[12]))
-        if b"--type=renderer" in command:
+        if b"--type=renderer" in command and b"--top-chrome-webui" not in command:
             renderers.append(int(entry))
     ticks = 0
     for pid in renderers:
@@ -320,8 +321,14 @@ def main(page_folder, single_file):
             drawn, painted = time_loads(browser, url,
                                         [name for name in files if not name.endswith(".txt")])
             keys = time_keys(browser, url)
-            idle = idle_cpu(browser, url)
             heaps = heap_over_keys(browser, url)
+        finally:
+            browser.close()
+        # The idle page in a browser of its own: the pages of the loads before, and what the
+        # browser does to put them away, would count as the idle page's.
+        browser = Browser()
+        try:
+            idle = idle_cpu(browser, url)
         finally:
             browser.close()
     every_key = [ms for values in keys.values() for ms in values]
@@ -340,7 +347,7 @@ def main(page_folder, single_file):
     for kind, values in keys.items():
         lines.append(ms_row(f"  {kind}", values))
     idle_median = statistics.median(idle)
-    lines.append(row(f"idle at a prompt, renderers' CPU, {IDLE_SECONDS} s",
+    lines.append(row(f"idle at a prompt, renderer CPU, {IDLE_SECONDS} s",
                      f"{idle_median:.2f} %", f"{min(idle):.2f} - {max(idle):.2f}",
                      f"{IDLE_LIMIT_PERCENT} % of a core", idle_median / IDLE_LIMIT_PERCENT, 1))
     growth = heaps[1] - heaps[0]

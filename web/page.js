@@ -426,6 +426,7 @@
       const gain = audio.createGain();
       gain.gain.value = 0.1;
       tone.connect(gain).connect(audio.destination);
+      audio.resume();
       tone.start();
     },
     // The program has ended: the last screen stays, the message beside the button that starts
@@ -444,7 +445,10 @@
     noSound() {
       const last = page.tones[page.tones.length - 1];
       if (last !== undefined && last.end === null) last.end = performance.now();
-      if (tone !== null) tone.stop();
+      if (tone !== null) {
+        tone.stop();
+        audio.suspend();
+      }
       tone = null;
     },
   };
@@ -512,8 +516,13 @@
   function giveKey(packed) {
     if (page.ended !== null) return;
     giveLineKey(packed);
-    if (audio === null && window.AudioContext) audio = new AudioContext();
-    else if (audio !== null && audio.state === 'suspended') audio.resume();
+    // The audio is made with the first key (browsers allow no sound before one), and runs
+    // only while a tone sounds: a running context keeps a thread of the browser playing
+    // silence, which was most of the idle page's time.
+    if (audio === null && window.AudioContext) {
+      audio = new AudioContext();
+      audio.suspend();
+    }
     if (waiter !== null) {
       const resolve = waiter;
       waiter = null;
