@@ -1039,17 +1039,8 @@ class EventBrowser(Browser):
         super().__init__()
         self.events = []
 
-    def call(self, method, **params):
-        self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.ws.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            if "method" in message:
-                self.events.append(message)
+    def heard(self, event):
+        self.events.append(event)
 
     def event(self, method, what):
         """The first event `method` kept or to come, taken out of the kept ones."""

@@ -192,6 +192,11 @@ class Browser:
                 if "error" in message:
                     raise RuntimeError(f"{method}: {message['error']}")
                 return message.get("result", {})
+            if "method" in message:
+                self.heard(message)
+
+    def heard(self, event):
+        """A DevTools event that came between the answers to calls: dropped here."""
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
